@@ -6,7 +6,7 @@ from xml.sax.saxutils import escape
 from . import raster, regions
 from .regions import Box
 
-CAP_HEIGHT = 0.73
+GROUND = "#808080"  # what a transparent colour lets through
 
 
 def _stand_apart(colour, other):
@@ -80,14 +80,16 @@ class Drawing:
         paint.areas.append(region)
 
     def framed(self, frame_role, role, box, radius, thickness=1):
-        self.fill(frame_role, regions.rounded(box, radius))
-        self.fill(role, regions.rounded(box.inset(thickness), max(radius - thickness, 0)))
+        whole = regions.rounded(box, radius)
+        inside = regions.rounded(box.inset(thickness), max(radius - thickness, 0)) & regions.interior(whole)
+        self.fill(frame_role, whole - inside)
+        self.fill(role, inside)
 
     def text(self, role, words, box, size, align="left", bold=False):
         """Writes one line of `size` pixels, centred in the height of `box`; gives the box it took."""
         width = text_width(words, size, bold)
         x = {"left": box.x, "centre": box.x + (box.width - width + 1) // 2, "right": box.right - width}[align]
-        baseline = box.y + (box.height + round(size * CAP_HEIGHT)) // 2
+        baseline = box.y + (box.height + round(size * raster.CAP_HEIGHT)) // 2
         weight = 700 if bold else 400
         # The renderer draws one pixel smaller than "font-size".
         attributes = f'x="{x}" y="{baseline}" font-size="{size + 1}" font-weight="{weight}" stroke="none"'
@@ -103,9 +105,7 @@ class Drawing:
 
     def svg(self):
         width, height = self.box.size
-        # What a transparent colour lets through.
-        ground = self.group.look.paper
-        lines = [f'<rect x="0" y="0" width="{width}" height="{height}" fill="{ground}" stroke="none"/>']
+        lines = [f'<rect x="0" y="0" width="{width}" height="{height}" fill="{GROUND}" stroke="none"/>']
         lines += [line for key, layer in self.layers.items() for line in layer.lines(key)]
         return (
             '<?xml version="1.0" encoding="UTF-8"?>\n'

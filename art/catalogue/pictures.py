@@ -42,11 +42,6 @@ def wallpaper(look, size):
     return _scene(look.scene, size)
 
 
-def detail(look, size):
-    """The part of the wallpaper where most happens."""
-    return render(look.scene()[0], size, (40, 90, 200, 200)).convert("RGB")
-
-
 def upper_part(look, size):
     """The wallpaper from its calm top downwards, for a square display."""
     return render(look.scene()[0], size, (0, 40, 240, 240)).convert("RGB")
@@ -144,7 +139,7 @@ def _logo(colour, size):
     picture = _stamp(regions.glyph("kelvar", Box(left, 1, mark, mark)), colour, size)
     pen = ImageDraw.Draw(picture)
     pen.fontmode = "1"
-    pen.text((left + mark + 3, (height + round(face.size * 0.73)) // 2), OPERATOR, colour, face, anchor="ls")
+    pen.text((left + mark + 3, (height + round(face.size * raster.CAP_HEIGHT)) // 2), OPERATOR, colour, face, anchor="ls")
     return picture
 
 
@@ -181,7 +176,7 @@ def caller_stencil(look, size):
 
 
 def album_cover(look, size):
-    return raster.with_rim(detail(look, size).convert("RGBA"), look.muted)
+    return raster.with_rim(render(look.scene()[0], size, (40, 90, 200, 200)), look.muted)
 
 
 def _animation(look, ground, symbol, brightness):

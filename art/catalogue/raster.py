@@ -11,6 +11,7 @@ from PIL import Image, ImageChops, ImageColor, ImageFont
 
 WHITE = "#ffffff"
 BLACK = "#000000"
+CAP_HEIGHT = 0.73  # of the font size
 
 
 def rgb(colour):

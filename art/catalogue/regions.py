@@ -102,6 +102,11 @@ def glyph(name, box):
     return {(box.x + x, box.y + y) for x, y in _glyph_pixels(name, box.width)}
 
 
+def interior(region):
+    """The pixels that do not touch the outside."""
+    return {(x, y) for x, y in region if {(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)} <= region}
+
+
 def bounds(region):
     xs, ys = zip(*region)
     return Box(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)

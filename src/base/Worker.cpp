@@ -42,8 +42,16 @@ void post(QObject* context, std::function<void()> step)
 
 void postAndWait(QObject* context, std::function<void()> step, const std::stop_token& stop)
 {
-    if (QThread::currentThread() == context->thread())
-        return step();
+    if (!tryPostAndWait(context, std::move(step), stop))
+        throw CancellationException("Stopped while waiting for another thread");
+}
+
+bool tryPostAndWait(QObject* context, std::function<void()> step, const std::stop_token& stop)
+{
+    if (QThread::currentThread() == context->thread()) {
+        step();
+        return true;
+    }
 
     struct Outcome {
         std::mutex mutex; ///< Guards the two results.
@@ -67,10 +75,10 @@ void postAndWait(QObject* context, std::function<void()> step, const std::stop_t
     });
 
     std::unique_lock lock(outcome->mutex);
-    if (!outcome->arrived.wait(lock, stop, [&] { return outcome->done; }))
-        throw CancellationException("Stopped while waiting for another thread");
+    outcome->arrived.wait(lock, stop, [&] { return outcome->done; });
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
+    return outcome->done;
 }
 
 } // namespace vendrel::base

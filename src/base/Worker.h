@@ -35,4 +35,7 @@ void post(QObject* context, std::function<void()> step);
 /// for this one. The step may then still run later: it must own everything that it uses.
 void postAndWait(QObject* context, std::function<void()> step, const std::stop_token& stop = {});
 
+/// As postAndWait(), but answers false when a stop request has ended the wait.
+[[nodiscard]] bool tryPostAndWait(QObject* context, std::function<void()> step, const std::stop_token& stop);
+
 } // namespace vendrel::base

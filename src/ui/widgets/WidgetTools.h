@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QBoxLayout>
+
+class QLabel;
+class QMimeData;
+class QScrollArea;
+
+namespace vendrel::ui {
+
+/// A layout without margins and spacing.
+template <typename Layout>
+Layout* tightLayout(QWidget* parent = nullptr)
+{
+    auto* layout = new Layout(parent);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+/// A label that never takes its text for HTML.
+[[nodiscard]] QLabel* plainLabel(const QString& text = {});
+
+/// A tool tip that shows `text` as it is; none for the empty text.
+[[nodiscard]] QString plainToolTip(const QString& text);
+
+/// A text for a button or menu item in which "&" marks no mnemonic.
+[[nodiscard]] QString withoutMnemonic(QString text);
+
+/// A frameless, see-through scroll area that gives `content` all its room.
+[[nodiscard]] QScrollArea* scrolling(QWidget* content);
+
+[[nodiscard]] QFont boldOf(QFont font);
+
+/// Gives the widgets the largest of their size hints.
+void equalizeSizes(std::initializer_list<QWidget*> widgets);
+
+/// Selects every tab on the way from the window to `widget`.
+void bringToFront(QWidget& widget);
+
+/// The first local file that a drag carries.
+[[nodiscard]] std::optional<QString> firstFileOf(const QMimeData& data);
+
+/// Places a window without resizing it. One that is too large goes to the corner.
+namespace CenterWindow {
+
+[[nodiscard]] QPoint positionIn(const QRect& area, QSize size);
+
+/// In the middle of the screen.
+void Center(QWidget& window);
+void Center(const QWidget& parent, QWidget& window);
+
+} // namespace CenterWindow
+
+} // namespace vendrel::ui

@@ -10,10 +10,10 @@ GROUND = "#808080"  # what a transparent colour lets through
 
 
 def _stand_apart(colour, other):
-    """Whether the contrast check, at its default strictness, lets one colour lie on the other."""
+    """Whether one colour on the other passes the contrast check with room to spare."""
     red, green, blue = (a - b for a, b in zip(raster.rgb(colour), raster.rgb(other)))
     brightness = abs(0.299 * red + 0.587 * green + 0.114 * blue)
-    return abs(red) + abs(green) + abs(blue) > 270 and brightness > 70
+    return abs(red) + abs(green) + abs(blue) > 330 and brightness > 85
 
 
 def _shape(region):
@@ -115,7 +115,8 @@ class Drawing:
 
 
 def text_width(words, size, bold=False):
-    return round(raster.font(size, bold).getlength(words, mode="1"))
+    # The renderer spaces letters by their unhinted widths, which a large size approaches.
+    return round(raster.font(1000, bold).getlength(words) * size / 1000)
 
 
 def wrap(words, size, width):

@@ -131,12 +131,25 @@ def indicator(symbol):
     return paint
 
 
+def _emblem(box):
+    """The maker's emblem, set pixel by pixel for sizes at which its outlines would blur."""
+    half = box.width // 2
+    corners = Box(box.x + half, box.y, box.width - half, half), Box(box.x, box.bottom - half, half, half)
+    tile = regions.rounded(box, box.width / 3).union(*map(regions.rectangle, corners))
+    stroke, reach = box.width // 6, box.width * 3 // 11
+    letter = box.centred(2 * stroke + reach + 1, 2 * reach + 1)
+    tile -= regions.rectangle(letter.column(0, stroke))
+    for row in range(letter.height):
+        tile -= regions.rectangle(letter.band(row, 1).column(stroke + 1 + abs(row - reach), stroke))
+    return tile
+
+
 def _logo(colour, size):
     width, height = size
     face = raster.font(max(9, height * 3 // 4), bold=True)
     mark = height - 2
     left = (width - mark - 3 - round(face.getlength(OPERATOR, mode="1"))) // 2
-    picture = _stamp(regions.glyph("kelvar", Box(left, 1, mark, mark)), colour, size)
+    picture = _stamp(_emblem(Box(left, 1, mark, mark)), colour, size)
     pen = ImageDraw.Draw(picture)
     pen.fontmode = "1"
     pen.text((left + mark + 3, (height + round(face.size * raster.CAP_HEIGHT)) // 2), OPERATOR, colour, face, anchor="ls")

@@ -212,7 +212,8 @@ def editor(d):
     message = "Picnic at the lake at noon?" + ("" if m.cramped else " I will bring bread and lemonade.")
     for i, words in enumerate(wrap(message, m.font, page.width - 4)):
         end = d.text("editor.text", words, page.band(i * m.line, m.line), m.font)
-    d.fill("editor.cursor", Box(end.right + 2, end.y, 1 + m.roomy, end.height))
+    # A blank away, since the text runs a little wider on desktops with full font hinting.
+    d.fill("editor.cursor", Box(end.right + 5, end.y, 1 + m.roomy, end.height))
 
 
 def _call_keys(d, row):

@@ -71,6 +71,7 @@ void paintIndicator(QPainter& painter, const ElementSVG& drawing)
     pen.setDashOffset(++strokeCounter % 3 / width);
 
     const PainterStateGuard guard(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

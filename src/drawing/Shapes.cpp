@@ -118,7 +118,11 @@ void RenderPass::drawSVGRect(const XmlElement& element)
     if (!rect.isValid() || m_color.alpha() == 0)
         return;
     touch(grown(rect, m_strokeWidth));
-    m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    // Qt would outline a thin rectangle twice over, and a single pixel not at all.
+    if (rect.width() == 1 || rect.height() == 1)
+        m_painter.drawLine(rect.topLeft(), rect.bottomRight());
+    else
+        m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
 void RenderPass::fillAndOutline(const XmlElement& element, const QRect& area,

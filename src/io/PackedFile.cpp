@@ -18,6 +18,15 @@ bool isPlainFileName(const QString& name)
         && !name.contains(QChar::Null);
 }
 
+void checkCanBeUnpacked(const QStringList& files)
+{
+    qint64 size = 0;
+    for (const QString& file : files)
+        size += QFileInfo(file).size();
+    if (size > PackedFile::maxUnpackedSize)
+        throw ZipException("The content is too large to be unpacked again");
+}
+
 } // namespace
 
 PackedFile::PackedFile()
@@ -186,7 +195,9 @@ void PackedFile::zipAll()
 {
     const QString target = requireHostFile();
     try {
-        ZipArchive::write(target, dirListing());
+        const QStringList files = dirListing();
+        checkCanBeUnpacked(files);
+        ZipArchive::write(target, files);
     } catch (const ZipException& failure) {
         throw IOException("File [" + target + "] could not be saved because " + textOf(failure));
     }

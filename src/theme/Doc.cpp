@@ -9,6 +9,7 @@
 #include "theme/elements/Summary.h"
 #include "theme/package/ColorScheme.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <atomic>
@@ -37,6 +38,10 @@ Theme& makeCurrent(Source& source)
     const std::scoped_lock lock(docMutex);
     if (currentTheme)
         throw base::Exception(Localization::get("Doc.ThemeInUse"));
+    // Left to the static destructors, the theme would outlive the catalogue and the undo step.
+    static std::once_flag closesWithApplication;
+    std::call_once(closesWithApplication, [] { qAddPostRoutine([] { Doc::close(true); }); });
+
     const auto startClean = qScopeGuard(Doc::setThemeClean);
     currentTheme = std::make_unique<Theme>(source);
     return *currentTheme;

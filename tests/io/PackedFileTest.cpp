@@ -108,5 +108,14 @@ TEST(PackedFileTest, AFullDiskLeavesNoPartialArchive)
     EXPECT_THAT(folder.names(), testing::IsEmpty());
 }
 
+TEST(PackedFileTest, WritesNoArchiveThatItWouldRefuse)
+{
+    const Folder folder;
+    PackedFile packed;
+    packed.writeEntry("big", "");
+    QFile::resize(packed.getFile("big").value(), PackedFile::maxUnpackedSize + 1);
+    EXPECT_FALSE(packed.saveAs(folder.path("a.zip")));
+}
+
 } // namespace
 } // namespace vendrel::io

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace vendrel::theme {
 
@@ -54,6 +55,8 @@ bool Visual::assign(const QString& file)
     if (!io::isReadableFile(file))
         return false;
 
+    // A package may hold any number of huge pictures: only one that is kept stays in the cache.
+    auto evictSource = qScopeGuard([&file] { ImagePool::dispose(file); });
     QString stored = file;
     if (const QImage picture = readPicture(file); picture.size() != m_targetSize) {
         checkSize(picture.size());
@@ -61,6 +64,8 @@ bool Visual::assign(const QString& file)
             stored = copyOntoCanvas(picture, *m_targetSize, file);
     }
     checkFormat(stored);
+    if (stored == file)
+        evictSource.dismiss();
 
     const QImage accepted = ImagePool::getImage(stored);
     releaseContent();

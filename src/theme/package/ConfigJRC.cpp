@@ -17,9 +17,19 @@ using io::XmlReader;
 
 namespace {
 
-QString attributeText(const QString& name, QString value)
+QString attributeText(const QString& name, const QString& value)
 {
-    return name + "=\"" + value.replace('&', "&amp;").replace('<', "&lt;").replace('"', "&quot;") + '"';
+    // Written as they are, tabs and line ends would be read back as blanks.
+    static const QHash<QChar, QString> escapes = {{'&', "&amp;"}, {'<', "&lt;"},   {'"', "&quot;"},
+                                                  {'\t', "&#9;"}, {'\n', "&#10;"}, {'\r', "&#13;"}};
+    QString text = name + "=\"";
+    for (const QChar c : value) {
+        if (escapes.contains(c))
+            text += escapes.value(c);
+        else if (c >= u' ') // XML 1.0 has no way to write the other control characters.
+            text += c;
+    }
+    return text + '"';
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "theme/package/ThemeFileImpl.h"
 
+#include "theme/Doc.h"
 #include "theme/catalogue/MobileGroupDefinition.h"
 #include "theme/elements/Resource.h"
 #include "theme/package/ColorSkin.h"
@@ -56,6 +57,8 @@ std::optional<QString> qualcomm::ThemeFileImpl::optionalFileOf(const Resource& r
     if (resource.isVisible() || resource.hasFile())
         return ThemeFile::optionalFileOf(resource);
     const auto url = resource.getDefaultURL();
+    if (resource.isDefault() ? !url : !resource.isEmpty())
+        Doc::addMessage(resource.getKey() + " : " + resource.get().toString() + " (No such file)");
     return url ? std::optional(url->toLocalFile()) : std::nullopt;
 }
 

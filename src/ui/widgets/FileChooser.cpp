@@ -29,6 +29,11 @@ void addAccessory(QFileDialog& dialog, QWidget* accessory)
 
 } // namespace
 
+QString FileChooser::withExtension(const QString& file, const QString& extension)
+{
+    return QFileInfo(file).fileName().contains(extension) ? file : file + extension;
+}
+
 std::optional<QString> FileChooser::choose(QWidget* parent, const Request& request)
 {
     QFileDialog dialog(parent);

@@ -44,6 +44,9 @@ public:
     /// overwriting.
     [[nodiscard]] std::optional<QString> choose(QWidget* parent, const Request& request);
 
+    /// Appends `extension`, such as ".col", unless the file's name already holds it somewhere.
+    [[nodiscard]] static QString withExtension(const QString& file, const QString& extension);
+
 private:
     std::optional<QString> m_folder;
 };

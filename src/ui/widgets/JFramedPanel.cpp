@@ -32,10 +32,18 @@ void JFramedPanel::setFrameTitleHeight(int height)
     fitTitle();
 }
 
+void JFramedPanel::setLeastWidth(int width)
+{
+    if (std::exchange(m_leastWidth, width) != width)
+        fitTitle();
+}
+
 void JFramedPanel::fitTitle()
 {
     setContentsMargins(m_border.insets());
-    m_titleStrut->changeSize(m_border.titleWidth(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const int leastInnerWidth = m_leastWidth - m_border.insets().left() - m_border.insets().right();
+    m_titleStrut->changeSize(std::max(m_border.titleWidth(), leastInnerWidth), 0, QSizePolicy::Minimum,
+                             QSizePolicy::Fixed);
     m_body->invalidate();
     update();
 }

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] int getFrameTitleHeight() const { return m_border.titleHeight; }
     void setFrameTitleHeight(int height);
 
+    /// A width that the panel takes even where its content needs less.
+    void setLeastWidth(int width);
+
     void setFrameBackground(const QColor& color) { m_border.activeBackground = color; }
     void setFrameForeground(const QColor& color) { m_border.activeForeground = color; }
     [[nodiscard]] QColor getFrameForeground() const
@@ -48,6 +51,7 @@ private:
     FramePanelBorder m_border;
     QVBoxLayout* m_body;
     QSpacerItem* m_titleStrut;
+    int m_leastWidth = 0;
     bool m_darker = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetTools.h"
 
+#include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
@@ -67,6 +68,12 @@ std::optional<QString> firstFileOf(const QMimeData& data)
 {
     const QUrl url = data.urls().value(0);
     return url.isLocalFile() ? std::optional(url.toLocalFile()) : std::nullopt;
+}
+
+void acceptAsCopy(QDropEvent& event)
+{
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
 }
 
 QPoint CenterWindow::positionIn(const QRect& area, QSize size)

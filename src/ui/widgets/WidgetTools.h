@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+class QDropEvent;
 class QLabel;
 class QMimeData;
 class QScrollArea;
@@ -40,6 +41,9 @@ void bringToFront(QWidget& widget);
 
 /// The first local file that a drag carries.
 [[nodiscard]] std::optional<QString> firstFileOf(const QMimeData& data);
+
+/// Answering "move" would have the source of the drag delete its file.
+void acceptAsCopy(QDropEvent& event);
 
 /// Places a window without resizing it. One that is too large goes to the corner.
 namespace CenterWindow {

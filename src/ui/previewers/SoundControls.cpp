@@ -2,6 +2,7 @@
 
 #include "base/Worker.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/widgets/WidgetTools.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -43,10 +44,7 @@ void SoundControls::setSoundEnable(bool playing)
 {
     QPushButton* next = playing ? m_stop : m_play;
     QPushButton* spent = playing ? m_play : m_stop;
-    next->setEnabled(true);
-    if (spent->hasFocus())
-        next->setFocus();
-    spent->setEnabled(false);
+    handOver(*spent, *next);
     m_progressBar->setValue(0);
 }
 

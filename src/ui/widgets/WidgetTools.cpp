@@ -54,6 +54,14 @@ void equalizeSizes(std::initializer_list<QWidget*> widgets)
         widget->setFixedSize(largest);
 }
 
+void handOver(QWidget& spent, QWidget& next)
+{
+    next.setEnabled(true);
+    if (spent.hasFocus())
+        next.setFocus();
+    spent.setEnabled(false);
+}
+
 void bringToFront(QWidget& widget)
 {
     for (QWidget* page = &widget; !page->isWindow(); page = page->parentWidget()) {

@@ -36,6 +36,9 @@ Layout* tightLayout(QWidget* parent = nullptr)
 /// Gives the widgets the largest of their size hints.
 void equalizeSizes(std::initializer_list<QWidget*> widgets);
 
+/// Enables `next` in place of `spent`, and passes the focus on if `spent` had it.
+void handOver(QWidget& spent, QWidget& next);
+
 /// Selects every tab on the way from the window to `widget`.
 void bringToFront(QWidget& widget);
 

@@ -62,6 +62,9 @@ DialogMobileModelChoose::DialogMobileModelChoose(QWidget* owner)
     m_modelsFrame->body().addWidget(m_description, 2);
     m_modelsFrame->body().addWidget(m_modelPictures, 3);
     m_ok->setDefault(true);
+    // The pictures are made for a light ground, whatever the desktop's colours.
+    m_modelPictures->viewport()->setPalette(QPalette(Qt::lightGray, Qt::white));
+    m_modelPictures->viewport()->setAutoFillBackground(true);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(m_groupFrame);

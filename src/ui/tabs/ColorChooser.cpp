@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QRegularExpression>
 
 namespace vendrel::ui {
 
@@ -18,6 +18,24 @@ ColorChooser::ColorChooser(QWidget* parent) : QColorDialog(parent)
         part->installEventFilter(this);
         if (part->inherits("QLineEdit"))
             part->setAcceptDrops(false);
+    }
+    yieldMenuMnemonics();
+}
+
+void ColorChooser::changeEvent(QEvent* event)
+{
+    QColorDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        yieldMenuMnemonics();
+}
+
+/// Alt with F, E or H opens the window's menus.
+void ColorChooser::yieldMenuMnemonics()
+{
+    static const QRegularExpression menuLetter("&(?=[FEH])", QRegularExpression::CaseInsensitiveOption);
+    for (QWidget* part : findChildren<QWidget*>()) {
+        if (part->inherits("QLabel") || part->inherits("QPushButton"))
+            part->setProperty("text", part->property("text").toString().remove(menuLetter));
     }
 }
 

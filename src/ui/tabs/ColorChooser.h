@@ -29,10 +29,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* /*event*/) override { emit resized(); }
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void yieldMenuMnemonics();
     QBoxLayout* m_halves = nullptr;
     bool m_dragging = false;
 };

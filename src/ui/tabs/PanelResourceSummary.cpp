@@ -79,9 +79,6 @@ void PanelResourceSummary::initView()
     auto* grid = new QGridLayout(form);
     grid->setContentsMargins(6, 6, 6, 4);
     grid->setVerticalSpacing(4);
-    m_scrollArea->setWidget(form);
-    form->setAutoFillBackground(false);
-
     int line = -1;
     for (int index = 0; index < summary.SIZE(); ++index) {
         const Place place = placeOf(index, summary.SIZE());
@@ -90,16 +87,24 @@ void PanelResourceSummary::initView()
         label->setFont(summary.isMandatory(index) ? boldOf(font()) : font());
         label->setBuddy(editor);
 
-        line += place == Place::Right || (place == Place::Hidden && line >= 0) ? 0 : 1;
+        showField(index);
+        if (place == Place::Hidden) {
+            label->setParent(form);
+            editor->setParent(form);
+            label->hide();
+            editor->hide();
+            continue;
+        }
+
         const int column = place == Place::Right ? 2 : 0;
+        line += place == Place::Right ? 0 : 1;
         grid->addWidget(label, line, column, place == Place::MultiLine ? Qt::AlignTop : Qt::Alignment());
         grid->addWidget(editor, line, column + 1, 1, place == Place::Left || place == Place::Right ? 1 : 3);
-        label->setVisible(place != Place::Hidden);
-        editor->setVisible(place != Place::Hidden);
-        showField(index);
     }
-    grid->setRowStretch(line, 1);
+    grid->setRowStretch(std::max(line, 0), 1);
     currentLocaleChanged();
+    m_scrollArea->setWidget(form);
+    form->setAutoFillBackground(false);
 }
 
 QWidget* PanelResourceSummary::createEditor(int index, bool multiLine)

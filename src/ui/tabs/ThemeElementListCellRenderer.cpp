@@ -63,7 +63,7 @@ QSize ThemeElementListCellRenderer::sizeHint(const QStyleOptionViewItem& option,
     const ThemeElement* element = m_list.getThemeElements()[index.row()];
     int width = ListRow::cellHeight + m_list.labelWidth();
     if (dynamic_cast<const Color*>(element))
-        width += swatchSide + 2 * swatchGap + option.fontMetrics.horizontalAdvance(componentsOf(Qt::white));
+        width += swatchSide + swatchGap;
     else if (dynamic_cast<const Resource*>(element))
         width += fileNameGap + leastFileNameWidth;
     return {width, std::max(ListRow::cellHeight, option.fontMetrics.height() + 2)};
@@ -81,7 +81,9 @@ void ThemeElementListCellRenderer::paint(QPainter* painter, const QStyleOptionVi
     if (const auto* color = dynamic_cast<const Color*>(&element)) {
         JColorBox::paintSwatch(*painter, row.takeSquare(swatchSide), color->getColor());
         row.take(swatchGap);
-        row.drawText(row.rest(), componentsOf(color->getColor()));
+        // A narrow list does without the numbers, which the chooser shows too, rather than cut them off.
+        if (row.rest().width() >= painter->fontMetrics().horizontalAdvance(componentsOf(Qt::white)))
+            row.drawText(row.rest(), componentsOf(color->getColor()));
     } else if (const auto* resource = dynamic_cast<const Resource*>(&element)) {
         row.take(std::max(fileNameGap, row.rest().width() - option.rect.width() * 4 / 10));
         row.drawText(row.rest(),

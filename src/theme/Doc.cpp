@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <mutex>
 
 namespace vendrel::theme {
 
@@ -21,7 +22,8 @@ using base::Localization;
 namespace {
 
 std::recursive_mutex docMutex; ///< Guards `currentTheme`, which the loading worker sets.
-std::unique_ptr<Theme> currentTheme;
+// No static destructor closes the theme: the catalogue and the undo step are gone by then.
+std::unique_ptr<Theme>& currentTheme = *new std::unique_ptr<Theme>;
 std::atomic_bool themeDirty = false;
 QStringList saveWarnings;
 
@@ -38,7 +40,6 @@ Theme& makeCurrent(Source& source)
     const std::scoped_lock lock(docMutex);
     if (currentTheme)
         throw base::Exception(Localization::get("Doc.ThemeInUse"));
-    // Left to the static destructors, the theme would outlive the catalogue and the undo step.
     static std::once_flag closesWithApplication;
     std::call_once(closesWithApplication, [] { qAddPostRoutine([] { Doc::close(true); }); });
 

@@ -11,6 +11,8 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <mutex>
+
 namespace vendrel::io {
 
 using base::ParseException;

@@ -64,9 +64,9 @@ QString ColorSkin::fileNameFor(const QString& title)
 
 std::optional<QString> ColorSkin::pictureKeyOf(const QString& entryName)
 {
-    for (const QString key : {"SkinApplicationImage", "SkinMenuIdleImage"}) {
+    for (const QStringView key : {u"SkinApplicationImage", u"SkinMenuIdleImage"}) {
         if (equalsIgnoreCase(base::beforeLastDot(entryName), key))
-            return key;
+            return key.toString();
     }
     return std::nullopt;
 }

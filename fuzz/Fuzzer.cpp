@@ -3,7 +3,7 @@
 // write and read again.
 
 #include "base/Installation.h"
-#include "base/Text.h"
+#include "converter/ConverterLine.h"
 #include "io/Files.h"
 #include "io/PackedFile.h"
 #include "io/Storage.h"
@@ -161,6 +161,10 @@ const std::map<QString, void (*)(const QByteArray&)> readers = {
     {"bmp", [](const QByteArray& input) { io::BMP{input}; }},
     {"wbmp", [](const QByteArray& input) { io::WBMP{input}; }},
     {"descriptor", readDescriptor},
+    {"converter",
+     [](const QByteArray& input) {
+         std::ignore = converter::ConverterLine::decode(QString::fromUtf8(input));
+     }},
 };
 
 } // namespace

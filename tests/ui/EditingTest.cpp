@@ -177,7 +177,7 @@ TEST_F(EditingTest, PicturesArriveByBrowseAndByDropAndARefusedOneChangesNothing)
 
     drop(find<QLineEdit>({}, &tab), {m_folder.writePicture("cyan.bmp", {132, 176}, Qt::cyan), green});
     EXPECT_GT(previewPixelsOf(Qt::cyan), 10'000);
-    EXPECT_THAT(labelText("lMessage"), HasText("Wallpaper, 132x176 pixels: cyan.bmp"));
+    EXPECT_THAT(labelText("lMessage"), HasText("Wallpaper (132x176): cyan.bmp"));
 
     click(find("jButtonClear", &tab));
     EXPECT_EQ(previewPixelsOf(Qt::cyan), 0);

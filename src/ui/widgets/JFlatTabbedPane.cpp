@@ -3,6 +3,7 @@
 #include "ui/widgets/Shades.h"
 #include "ui/widgets/WidgetTools.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTabBar>
 
@@ -68,6 +69,16 @@ JFlatTabbedPane::JFlatTabbedPane(QWidget* parent) : QTabWidget(parent)
     setDocumentMode(true);
     tabBar()->setDrawBase(false);
     tabBar()->setExpanding(false);
+}
+
+// Ctrl+Tab is for the outermost pane, or it would never get past a tab that holds another.
+void JFlatTabbedPane::keyPressEvent(QKeyEvent* event)
+{
+    for (const QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
+        if (qobject_cast<const QTabWidget*>(outer))
+            return event->ignore();
+    }
+    QTabWidget::keyPressEvent(event);
 }
 
 } // namespace vendrel::ui

@@ -8,6 +8,9 @@ namespace vendrel::ui {
 class JFlatTabbedPane : public QTabWidget {
 public:
     explicit JFlatTabbedPane(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace vendrel::ui

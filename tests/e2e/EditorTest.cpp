@@ -1,0 +1,158 @@
+#include "Desktop.h"
+
+#include "io/Files.h"
+
+namespace vendrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr QPoint contrastButton(216, 78);
+
+/// The keys that reach the File menu's items, which are walked from the nearer end.
+const QStringList saveAsItem = {"alt+f", "Down", "Down", "Down", "Down", "Return"};
+const QStringList exportItem = {"alt+f", "Up", "Up", "Up", "Return"};
+const QStringList exitItem = {"alt+f", "Up", "Return"};
+
+class EditorTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(m_desktop.editorErrors(), "");
+        EXPECT_THAT(m_desktop.temporaryFiles(), IsEmpty());
+    }
+
+    void newQualcommTheme()
+    {
+        m_desktop.press({"ctrl+n"});
+        m_desktop.waitForWindow("New theme");
+        m_desktop.press({"Down", "Down", "Down", "Down", "Down", "Return"});
+        m_desktop.waitForTrace("Finish Create new Theme xxx");
+        m_desktop.waitForWindow("Vendrel");
+        m_desktop.type("Summer\tAna");
+    }
+
+    void saveAs(const QString& file)
+    {
+        m_desktop.press(saveAsItem);
+        m_desktop.chooseFile("Save theme as", file);
+        m_desktop.confirm();
+        m_desktop.waitForWindow("Vendrel " + file);
+    }
+
+    void open(const QString& file)
+    {
+        m_desktop.press({"ctrl+o"});
+        m_desktop.chooseFile("Open theme", file);
+        m_desktop.waitForTrace("Finish Open new Theme");
+        m_desktop.waitForWindow("Vendrel " + file);
+    }
+
+    void exitEditor()
+    {
+        m_desktop.press(exitItem);
+        EXPECT_EQ(m_desktop.waitForExit(), 0);
+    }
+
+    /// Asks xmllint, which also validates the configuration.
+    QString configValue(const QString& package, const QString& path) const
+    {
+        const Folder folder;
+        const QString config = folder.write("config.jrk", unzipped(package).at("config.jrk"));
+        run("xmllint", {"--noout", "--dtdvalid", VENDREL_APP_DIR "/vendrel/reference/config.dtd", config});
+        return run("xmllint", {"--xpath", "string(" + path + ')', config}).trimmed();
+    }
+
+    void liveADesignersDay(const QString& installation)
+    {
+        const QStringList installed = namesIn(installation);
+        const QString picture = m_work.path("sky.png");
+        run("convert", {"-size", "176x220", "gradient:navy-black", picture});
+        const QString theme = m_work.path("summer.jqt");
+
+        m_desktop.startEditor(installation);
+        newQualcommTheme();
+
+        m_desktop.press({"ctrl+Tab", "ctrl+Tab", "Tab"});
+        m_desktop.type("Wall");
+        m_desktop.press({"Tab", "Tab", "space"});
+        m_desktop.chooseFile("Choose a file", picture);
+        m_desktop.waitForWindow("Vendrel");
+
+        m_desktop.press({"ctrl+Tab", "ctrl+Tab", "ctrl+Tab", "Tab"});
+        m_desktop.type("List: te");
+        m_desktop.press({"alt+r", "1", "2", "alt+g", "3", "4", "alt+u", "5", "6"});
+
+        m_desktop.click(contrastButton);
+        m_desktop.waitForTrace("ContrastCheck.check().end");
+        saveAs(theme);
+        exitEditor();
+
+        m_desktop.startEditor(installation);
+        open(theme);
+        const QString exported = m_work.path("it's $HOME 1.jqt");
+        m_desktop.press(exportItem);
+        m_desktop.chooseFile("Export for Qualcomm", exported);
+        ASSERT_TRUE(
+            eventually([&] { return QFileInfo::exists(exported) && namesIn(installation) == installed; }));
+        m_desktop.press({"Escape"});
+        m_desktop.waitForWindow("Vendrel " + theme);
+        open(exported);
+        exitEditor();
+
+        for (const QString& package : {theme, exported}) {
+            EXPECT_EQ(configValue(package, "//txt[@name='Title:']/@content"), "Summer");
+            EXPECT_EQ(configValue(package, "//txt[@name='Author:']/@content"), "Ana");
+            EXPECT_EQ(configValue(package, "//res[@name='image.wallpaper']/@src"), "sky.png");
+            EXPECT_EQ(unzipped(package)["sky.png"], io::readFile(picture));
+            EXPECT_THAT(unzipped(package)["SkinScheme.col"], HasText("012 034 056 100\n"));
+        }
+        EXPECT_THAT(m_work.names(), ElementsAre("it's $HOME 1.jqt", "sky.png", "summer.jqt"));
+    }
+
+    Folder m_work;
+    Desktop m_desktop;
+};
+
+TEST_F(EditorTest, OpensSavesClosesAndComesBackWhereItWasLeft)
+{
+    const QString theme = m_work.path("a.jqt");
+    m_desktop.startEditor();
+    EXPECT_EQ(m_desktop.activeWindowBounds().size(), QSize(800, 600));
+    newQualcommTheme();
+    saveAs(theme);
+    m_desktop.press({"ctrl+F4"});
+    m_desktop.waitForWindow("Vendrel");
+
+    open(theme);
+    m_desktop.type(" nights");
+    m_desktop.press({"ctrl+s"});
+    m_desktop.confirm();
+    m_desktop.waitForWindow("Vendrel " + theme);
+    EXPECT_EQ(configValue(theme, "//txt[@name='Title:']/@content"), "Summer nights");
+    EXPECT_EQ(configValue(theme + ".bak", "//txt[@name='Title:']/@content"), "Summer");
+
+    m_desktop.placeActiveWindow({70, 50, 910, 670});
+    const QRect left = m_desktop.activeWindowBounds();
+    exitEditor();
+    m_desktop.startEditor();
+    EXPECT_EQ(m_desktop.activeWindowBounds(), left);
+    exitEditor();
+}
+
+TEST_F(EditorTest, CarriesADesignerThroughADay)
+{
+    liveADesignersDay(VENDREL_APP_DIR);
+}
+
+TEST_F(EditorTest, RunsWhereverTheInstallationIsCopied)
+{
+    const Folder programs;
+    const QString copy = programs.path("Mes thèmes #1 100% ü");
+    run("cp", {"-r", VENDREL_APP_DIR, copy});
+    liveADesignersDay(copy);
+}
+
+} // namespace
+} // namespace vendrel::test

@@ -1,0 +1,177 @@
+// The editor itself, with a probe that uses it and reports figures.
+//   editor_probe prepare|open|work PACKAGE
+
+#include "Probe.h"
+
+#include "app/Vendrel.h"
+#include "base/Installation.h"
+#include "io/Files.h"
+#include "io/Storage.h"
+#include "theme/Doc.h"
+#include "theme/catalogue/MobileGroupManager.h"
+#include "theme/elements/Application.h"
+#include "theme/elements/Color.h"
+#include "theme/elements/Summary.h"
+#include "ui/selection/SelectionController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QTimer>
+
+#include <ctime>
+
+namespace vendrel::bench {
+
+namespace {
+
+using namespace std::chrono_literals;
+using theme::Doc;
+
+QString mode;
+QString package;
+
+double millisecondsOf(const std::function<void()>& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void runEventLoopFor(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// The largest group, with every slot filled.
+void preparePackage()
+{
+    theme::Theme& theme =
+        Doc::create(*theme::MobileGroupManager::getInstance().getGroupsByFamily("mobile_pc").front());
+    theme.getSummary().set(theme::Summary::titleIndex, "Full");
+    theme.getResource("Author:")->set("Bench");
+    const QString folder = theme.createPrivateFolder();
+    io::writeFile(folder + "/game.jad", "MIDlet-Name: Game\n");
+    io::writeFile(folder + "/game.jar", QByteArray(50'000, 'x'));
+    for (theme::FormatElement* element : theme.getResources()) {
+        if (auto* resource = dynamic_cast<theme::Resource*>(element)) {
+            const auto url = resource->getDefaultURL();
+            resource->setValue(url ? url->toLocalFile() : folder + "/game.jad");
+        }
+    }
+    Doc::saveAs(package);
+}
+
+/// Returns when the theme is painted and can be edited.
+void openPackage()
+{
+    QWidget* frame = ui::FrameVendrel::getFrameVendrel();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(package)});
+    QDropEvent drop({}, Qt::CopyAction, &data, Qt::NoButton, {});
+    static_cast<QObject*>(frame)->event(&drop);
+    QCoreApplication::processEvents();
+    while (!frame->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents();
+}
+
+/// Of a colour that most drawings show, with its tab in front.
+double changeColor(int shade)
+{
+    auto* color = static_cast<theme::Color*>(Doc::getElementByKey("color.status.background"));
+    ui::SelectionController::getInstance().setSelectedResource(color);
+    QCoreApplication::processEvents();
+    return millisecondsOf([&] {
+        color->set(QColor(shade, 40, 90, theme::Color::opaqueAlpha));
+        QCoreApplication::processEvents();
+    });
+}
+
+double medianColorChange()
+{
+    std::array<double, 51> times{};
+    std::ranges::generate(times, [shade = 0]() mutable { return changeColor(++shade); });
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+double percentOfCoreWhileIdle()
+{
+    const std::clock_t before = std::clock();
+    const double elapsed = millisecondsOf([] { runEventLoopFor(5s); });
+    return 100 * (1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC) / elapsed;
+}
+
+void cycle(int count)
+{
+    for (int done = 0; done < count; ++done) {
+        openPackage();
+        changeColor(done);
+        Doc::close(true);
+    }
+    runEventLoopFor(200ms);
+}
+
+/// Temporary files, descriptors and threads.
+qsizetype heldResources()
+{
+    qsizetype count = 0;
+    for (const QString& folder : {io::Storage::hostDirectory(io::Storage::TEMP), QString("/proc/self/fd"),
+                                  QString("/proc/self/task")})
+        count += QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    return count;
+}
+
+void work()
+{
+    // Wide enough for every tile to be painted.
+    ui::FrameVendrel::getFrameVendrel()->setGeometry(0, 0, 1900, 1000);
+    openPackage();
+    runEventLoopFor(300ms);
+    reportFigure("color", medianColorChange());
+    reportFigure("processor", percentOfCoreWhileIdle());
+    Doc::close(true);
+
+    cycle(1);
+    const double memory = residentMebibytes();
+    const qsizetype held = heldResources();
+    cycle(200);
+    reportFigure("growth", residentMebibytes() - memory);
+    reportFigure("leftovers", static_cast<double>(heldResources() - held));
+}
+
+void attachProbe()
+{
+    new FirstPaint(*QCoreApplication::instance(), [] {
+        if (mode == "prepare") {
+            preparePackage();
+        } else if (mode == "work") {
+            work();
+        } else {
+            reportFigure("open", millisecondsOf(openPackage));
+            reportFigure("memory", residentMebibytes());
+        }
+        QCoreApplication::exit();
+    });
+}
+
+} // namespace
+
+} // namespace vendrel::bench
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    vendrel::bench::mode = argv[1];
+    vendrel::bench::package = argv[2];
+    vendrel::base::Installation::setFolder(VENDREL_APP_DIR);
+    qAddPreRoutine(vendrel::bench::attachProbe);
+    return vendrel::app::Vendrel::main(argc, argv);
+}

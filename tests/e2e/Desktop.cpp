@@ -85,10 +85,12 @@ QString Desktop::editorErrors() const
 
 void Desktop::waitForWindow(const QString& title)
 {
-    waitUntil("the window [" + title + ']', [&] {
-        return ask("xdotool", {"getactivewindow", "getwindowname"}) == title
-            && ask("xdotool", {"getwindowfocus", "getwindowname"}) == title;
-    });
+    const auto hasTitle = [&](const QString& window) {
+        const QString name = ask("xdotool", {window, "getwindowname"});
+        return title.endsWith('*') ? name.startsWith(title.chopped(1)) : name == title;
+    };
+    waitUntil("the window [" + title + ']',
+              [&] { return hasTitle("getactivewindow") && hasTitle("getwindowfocus"); });
 }
 
 void Desktop::waitForTrace(const QString& text)

@@ -19,6 +19,7 @@ public:
     /// Gives the editor's exit status.
     int waitForExit();
 
+    /// Until a window of that title has the keyboard. A final "*" stands for any ending.
     void waitForWindow(const QString& title);
 
     /// Waits for the editor to print `text` after what the last such wait has found.

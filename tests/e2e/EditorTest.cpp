@@ -94,6 +94,7 @@ protected:
         const QString exported = m_work.path("it's $HOME 1.jqt");
         m_desktop.press(exportItem);
         m_desktop.chooseFile("Export for Qualcomm", exported);
+        m_desktop.waitForWindow("Qualcomm Export *");
         ASSERT_TRUE(
             eventually([&] { return QFileInfo::exists(exported) && namesIn(installation) == installed; }));
         m_desktop.press({"Escape"});

@@ -4,7 +4,13 @@
 #include "io/Files.h"
 #include "io/Storage.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vendrel::theme {
 namespace {
@@ -228,6 +234,46 @@ TEST_F(SaveTest, AFailedRenameEndsTheProcessAndPutsTheBackupBack)
                 "Could not rename TEMP file");
     EXPECT_THAT(m_themes.names(), ElementsAre("a.jqt"));
     EXPECT_EQ(titleIn("a.jqt"), "old");
+}
+
+TEST_F(SaveTest, AKilledSaveLeavesACompletePackage)
+{
+    const QByteArray tune = noise(400'000);
+    slot("ring").set(m_folder.write("a.mid", tune));
+    saveTitled("0");
+    QElapsedTimer clock;
+    clock.start();
+    saveTitled("1");
+    const qint64 saveTime = clock.nsecsElapsed();
+    const QStringList temporary = temporaryFiles();
+
+    // Each child saves again and again until it is killed, a tenth of a save later than the one before.
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        if (child == 0) {
+            base::printingFailures([&] {
+                for (int number = 2; number < 1000; ++number)
+                    saveTitled(QString::number(number));
+            });
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::nanoseconds(saveTime * round / 10));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const QString survivor = QFileInfo::exists(m_package) ? m_package : m_package + ".bak";
+        Entries entries = unzipped(survivor);
+        EXPECT_EQ(entries["a.mid"], tune);
+        entries.erase("a.mid");
+        EXPECT_THAT(entries, ElementsAre(testing::Key("SkinScheme.col"), testing::Key("config.jrk")));
+        for (const QString& name : m_themes.names().filter(".temp"))
+            QFile::remove(m_themes.path(name));
+    }
+    for (const QString& name : temporaryFiles()) {
+        if (!temporary.contains(name))
+            Storage::deleteDirectory(Storage::getPathname(Storage::TEMP, name));
+    }
 }
 
 TEST_F(SaveTest, OpeningWithoutAWorkDirectoryEndsTheProcess)

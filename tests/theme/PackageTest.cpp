@@ -243,6 +243,8 @@ TEST_F(PackageTest, RefusesDamagedPackagesAndLeavesNothingBehind)
         {withJrk("40x30 pixels", "40x30"), "40x30"},
         {withJrk("B 1", "Unknown"), "Unsupported file format"},
         {withJrk("<model content='B 1'/>", ""), "Unsupported file format"},
+        {withJrk("<model content='B 1'/></Summary>", "</Summary><summary><model content='B 1'/></summary>"),
+         "Unsupported file format"},
         {withJrk("any", ""), "Invalid JQT file : Color Scheme not found on config.jrk"},
         {zipped({{"config.jrk", jrk()}}), "Invalid JQT file. Color Scheme not found"},
         {zipped({{"config.jrk", jrk()}, {"SkinScheme.col", "x"}}), "Invalid [Color_Scheme] : "},

@@ -48,9 +48,10 @@ void ConfigJRC::build(const QByteArray& document)
     XmlReader reader(document, io::DefaultConfigJRCResolver(), rootName(), "", "config.dtd");
     for (int index = 0; index < reader.size(); ++index) {
         reader.visit(index);
-        if (base::equalsIgnoreCase(reader.getName(), u"summary"))
+        if (base::equalsIgnoreCase(reader.getName(), u"summary")) {
             parseSection(reader.section(), "summary", &ConfigJRC::parseSummary);
-        else if (base::equalsIgnoreCase(reader.getName(), tableName()))
+            finishSummary();
+        } else if (base::equalsIgnoreCase(reader.getName(), tableName()))
             parseSection(reader.section(), "resource", &ConfigJRC::parseResources);
         else
             throw ParseException("Invalid " + fileName() + " file : unknown [" + reader.getName()

@@ -66,6 +66,7 @@ protected:
     // Each takes the cursor's current element, whose name is given in lower case, or answers false.
     virtual bool parseSummary(const QString& name, const io::XmlReader& cursor);
     virtual bool parseResources(const QString& name, const io::XmlReader& cursor);
+    virtual void finishSummary() {}
 
     virtual void buildElement(const FormatElement& element);
     [[nodiscard]] virtual QString saveResource() const;

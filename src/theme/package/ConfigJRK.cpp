@@ -28,12 +28,19 @@ bool ConfigJRK::parseSummary(const QString& name, const io::XmlReader& cursor)
 {
     const QString content = cursor.getAttribute(u"content").value_or(QString());
     if (name == "model")
-        m_models << content;
+        m_summaryModels << content;
     else if (name == "txt" && cursor.getAttribute(u"name") == "Resolution:" && content.endsWith("pixels"))
         m_summaryHash.insert("Resolution:", content.chopped(1)); // Packages in circulation say "pixel".
     else
         return ConfigJRC::parseSummary(name, cursor);
     return true;
+}
+
+void ConfigJRK::finishSummary()
+{
+    if (!m_models)
+        m_models = m_summaryModels;
+    m_summaryModels.clear();
 }
 
 bool ConfigJRK::parseResources(const QString& name, const io::XmlReader& cursor)

@@ -25,13 +25,16 @@ public:
 
     [[nodiscard]] QString fileName() const override { return entryName; }
     [[nodiscard]] std::optional<QString> getFamily() const override { return std::nullopt; }
-    [[nodiscard]] QStringList getModels() const override { return m_models; }
+    [[nodiscard]] QStringList getModels() const override { return m_models.value_or(QStringList()); }
 
 protected:
     [[nodiscard]] QString rootName() const override { return "package"; }
     [[nodiscard]] QString tableName() const override { return "format"; }
     bool parseSummary(const QString& name, const io::XmlReader& cursor) override;
     bool parseResources(const QString& name, const io::XmlReader& cursor) override;
+
+    /// The models of the first summary are the theme's; those of later ones do not count.
+    void finishSummary() override;
     void buildElement(const FormatElement& element) override;
     [[nodiscard]] QString saveResource() const override;
 
@@ -39,7 +42,8 @@ protected:
     [[nodiscard]] virtual bool listsDefaultOf(const FormatElement& /*element*/) const { return false; }
 
 private:
-    QStringList m_models;
+    std::optional<QStringList> m_models;
+    QStringList m_summaryModels; ///< While reading: those of the summary being read.
     Values m_applicationHash;
 };
 

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr QPoint contrastButton(216, 78);
 
@@ -127,6 +128,8 @@ TEST_F(EditorTest, OpensSavesClosesAndComesBackWhereItWasLeft)
     m_desktop.waitForWindow("Vendrel");
 
     open(theme);
+    // The package is unpacked where the final check expects an empty folder.
+    EXPECT_THAT(m_desktop.temporaryFiles(), Not(IsEmpty()));
     m_desktop.type(" nights");
     m_desktop.press({"ctrl+s"});
     m_desktop.confirm();

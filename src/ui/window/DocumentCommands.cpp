@@ -87,13 +87,25 @@ void DocumentCommands::startLoading(const QString& verb, std::function<Theme&()>
             });
         } catch (const std::exception&) {
             base::post(&m_frame, [this, reportFailure, failure = std::current_exception()] {
-                Doc::close(true);
+                closeAfterFailure();
                 endLoading();
                 base::visitFailure(failure, reportFailure);
             });
         }
     };
     m_loader = std::make_unique<base::Worker>(verb + " theme", std::move(job));
+}
+
+// The window must come back even when the half-loaded theme cannot be let go.
+void DocumentCommands::closeAfterFailure()
+{
+    try {
+        Doc::close(true);
+    } catch (const std::exception& failure) {
+        base::printLine("Error while closing theme after open failure: ");
+        base::printLine(base::messageOf(failure));
+        base::printStackTrace(failure);
+    }
 }
 
 void DocumentCommands::endLoading()
@@ -130,7 +142,7 @@ bool DocumentCommands::saveTheme()
 {
     const Theme* theme = Doc::getCurrentTheme();
     if (!theme) {
-        UIUtils::showWarnMessage(&m_frame, base::Exception("No theme in use. Create or Open one first!"));
+        UIUtils::showErrorMessage(&m_frame, base::Exception("No theme in use. Create or Open one first!"));
         return false;
     }
     return theme->getThemeFile() ? write(Doc::save, Incomplete::OnlyWarn) : saveasTheme();

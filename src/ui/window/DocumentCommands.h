@@ -41,6 +41,7 @@ private:
     /// `load` runs on the worker; `reportFailure` on the GUI thread when anything goes wrong.
     void startLoading(const QString& verb, std::function<theme::Theme&()> load,
                       std::function<void(const std::exception&)> reportFailure);
+    void closeAfterFailure();
     void endLoading();
     bool askSave();
 

@@ -119,7 +119,10 @@ void DialogMobileModelChoose::loadSupportedMobiles()
     const auto& catalogue = theme::MobileGroupManager::getInstance();
     for (const QString& family : catalogue.getSortedFamilyList()) {
         QLabel* heading = plainLabel(Localization::get(family));
-        heading->setFont(boldOf(font()));
+        // A family's heading stands one size above its groups.
+        QFont headingFont = boldOf(font());
+        headingFont.setPointSizeF(headingFont.pointSizeF() * 12 / 11);
+        heading->setFont(headingFont);
         column->addWidget(heading);
         for (MobileGroup* group : catalogue.getGroupsByFamily(family)) {
             auto* button = new QRadioButton(withoutMnemonic(Localization::get(group->getName())));

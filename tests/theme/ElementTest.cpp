@@ -58,6 +58,7 @@ TEST_F(ElementTest, EveryKindIsChangedUndoneRedoneAndCleared)
         {"banner", m_folder.writePicture("b.png", {20, 32}, Qt::red)},
         {"badge", m_folder.writePicture("c.bmp", {16, 16}, Qt::red)},
         {"intro", m_folder.writePicture("d.png", {8, 8}, Qt::red)},
+        {"frame", m_folder.writePicture("g.png", {8, 8}, Qt::red)},
         {"ring", m_folder.write("e.mid", "tune")},
         {"game", writeApplication("f", "MIDlet-Name: Snake")},
     };

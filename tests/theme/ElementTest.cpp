@@ -209,6 +209,7 @@ TEST_F(ElementTest, ReadsAnApplicationsDescriptorAndIcon)
         {"midlet-icon: /blue.png\nMIDlet-1: Snake, /red.png, Main", Qt::blue},
         {"MIDlet-1: Snake, /red.png, Main\nMIDlet-Icon: blue.png", Qt::blue},
         {"MIDlet-Icon: /missing.png\nMIDlet-1: Snake, /red.png, Main", Qt::red},
+        {"MIDlet-Icon: /blue.png\nMIDlet-Icon: /missing.png", Qt::blue},
         {"MIDlet-1: Snake", {}},
         {"MIDlet-Icon: /code", {}},
     };

@@ -63,8 +63,8 @@ void Application::extractJadInfo(const QByteArray& descriptor)
                           {"MIDlet-Vendor", ""},
                           {"MicroEdition-Profile", ""},
                           {"MicroEdition-Configuration", ""}};
-    std::optional<QString> icon;
-    std::optional<QString> firstMidlet;
+    // An icon line wins over the icon of the first midlet, wherever it stands; one that cannot be
+    // taken leaves the icon as it was.
     for (const QString& line : base::trimmedLines(descriptor)) {
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
@@ -72,17 +72,14 @@ void Application::extractJadInfo(const QByteArray& descriptor)
         const QString name = base::trimmed(line.left(colon));
         const QString value = base::trimmed(line.mid(colon + 1));
         m_midletProperties.insert(name, value);
-        if (base::equalsIgnoreCase(name, u"MIDlet-Icon"))
-            icon = value;
-        else if (base::equalsIgnoreCase(name, u"MIDlet-1") && !firstMidlet)
-            firstMidlet = value;
+        if (base::equalsIgnoreCase(name, u"MIDlet-Icon")) {
+            setIconFromJar(value);
+        } else if (base::equalsIgnoreCase(name, u"MIDlet-1") && !m_iconPath) {
+            QString path;
+            if (base::printingFailures([&] { path = iconPathOf(value); }) && !path.isEmpty())
+                setIconFromJar(path);
+        }
     }
-
-    if ((icon && setIconFromJar(*icon)) || !firstMidlet)
-        return;
-    QString path;
-    if (base::printingFailures([&] { path = iconPathOf(*firstMidlet); }) && !path.isEmpty())
-        setIconFromJar(path);
 }
 
 bool Application::setIconFromJar(const QString& path)

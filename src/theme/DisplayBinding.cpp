@@ -18,8 +18,16 @@ DisplayBinding::DisplayBinding(Theme& theme) : m_theme(theme), m_drawings(theme.
 
 void DisplayBinding::loadPreviewSVG()
 {
-    for (const FormatElement* element : m_theme.getResources())
-        base::printingFailures([&] { setPreview(*element); });
+    const auto bind = [this](const auto& elements) {
+        for (const ThemeElement* element : elements)
+            base::printingFailures([&] { setPreview(*element); });
+    };
+    // Where elements share an id, the later kind wins.
+    bind(m_theme.getColorResources());
+    bind(m_theme.getIconResources());
+    bind(m_theme.getImageResources());
+    bind(m_theme.getAnimationResources());
+    bind(m_theme.getMobileGroupDefinition().getThemeElements<Visual>());
 }
 
 bool DisplayBinding::setPreview(const ThemeElement& element)

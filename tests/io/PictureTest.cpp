@@ -48,11 +48,15 @@ TEST_F(PictureTest, DecodesWhatImageMagickWrites)
         {"13x7", "-monochrome BMP3"},
         {"13x7", "-colors 16 -compress none BMP3"},
         {"33x17", "-colors 200 -type Palette -compress none BMP3"},
+        {"33x17", "-colors 200 -type Palette BMP3"},
         {"13x7", "-type TrueColor BMP3"},
+        {"13x7", "-alpha set -channel A -fx i/w +channel -define bmp3:alpha=true BMP3"},
         {"13x7", "-colors 16 BMP2"},
         {"13x7", "-type TrueColor BMP2"},
         {"13x7", "-type TrueColor BMP"},
         {"33x17", "-colors 200 -type Palette -compress none BMP"},
+        {"33x17", "-colors 200 -type Palette BMP"},
+        {"13x7", "-monochrome BMP"},
         {"13x7", "-alpha set -channel A -fx i/w +channel BMP"},
         {"13x7", "-define bmp:subtype=RGB565 BMP"},
         {"13x7", "-define bmp:subtype=RGB555 BMP"},
@@ -77,6 +81,32 @@ TEST_F(PictureTest, DecodesTopDownRowsAndDeepPixelsWithoutMasks)
     expectAsImageMagickReads(m_folder.write("16.bmp", reinterpreted(16)));
 }
 
+/// A bitmap of 7 x 4 pixels and 16 colours whose pixel data is run-length encoded.
+QByteArray runLengthBitmap(int bits, const QByteArray& hexData)
+{
+    const QByteArray data = QByteArray::fromHex(hexData);
+    QByteArray bytes = "BM" + QByteArray(52, '\0');
+    const std::pair<int, int> fields[] = {
+        {2, 54 + 64 + int(data.size())}, {10, 54 + 64},          {14, 40}, {18, 7}, {22, 4},
+        {30, bits == 8 ? 1 : 2},         {34, int(data.size())}, {46, 16}};
+    for (const auto& [offset, value] : fields)
+        bytes = withInt(bytes, offset, value);
+    bytes[26] = 1;
+    bytes[28] = char(bits);
+    for (int i = 0; i < 16; ++i)
+        bytes += QByteArray::fromHex(QByteArray::number(0x102030 * i, 16).rightJustified(6, '0')) + '\0';
+    return bytes + data;
+}
+
+TEST_F(PictureTest, DecodesRunLengthsAsImageMagickDoes)
+{
+    // Runs, literal pixels with their padding, an early end of a row, a jump and an early end.
+    expectAsImageMagickReads(m_folder.write(
+        "4.bmp", runLengthBitmap(4, "0412 0003 3450 0000 0005 abcde000 0000 00020201 03ff 0001 0000")));
+    expectAsImageMagickReads(m_folder.write(
+        "8.bmp", runLengthBitmap(8, "0402 0003 050607 00 0000 0002 0201 0304 0000 020f 0001 0000")));
+}
+
 TEST_F(PictureTest, RefusesImpossibleHeaders)
 {
     const QByteArray good = readFile(painted("13x7", "-colors 16 -compress none BMP3"));
@@ -89,7 +119,7 @@ TEST_F(PictureTest, RefusesImpossibleHeaders)
         {"lowest height", withInt(good, 22, INT_MIN)},
         {"too many pixels", withInt(withInt(good, 18, 4001), 22, 4000)},
         {"bits per pixel", withInt(good, 28, 7)},
-        {"run-length data", withInt(good, 30, 2)},
+        {"run-length data of another depth", withInt(good, 30, 1)},
         {"palette size", withInt(good, 46, 1 << 30)},
     };
     for (const auto& [damage, bytes] : cases)

@@ -1,5 +1,7 @@
 #include "io/image/PictureReader.h"
 
+#include "base/Debug.h"
+
 #include <array>
 #include <bit>
 
@@ -14,7 +16,7 @@ constexpr int shortHeaderSize = 12;
 constexpr int longHeaderSize = 40;
 constexpr int headerWithAlphaMaskSize = 56;
 
-enum Compression { Uncompressed = 0, BitFields = 3, AlphaBitFields = 6 };
+enum Compression { Uncompressed = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
 /// One colour component within a pixel of 16 bits or more.
 class Channel {
@@ -51,6 +53,10 @@ struct BmpInfoHeader {
     Channel red, green, blue, alpha;
 
     [[nodiscard]] bool isIndexed() const { return biBitCount <= 8; }
+    [[nodiscard]] bool isRunLength() const
+    {
+        return biCompression == RunLength8 || biCompression == RunLength4;
+    }
     [[nodiscard]] qsizetype rowBytes() const { return (biBitCount * biWidth + 31) / 32 * 4; }
 };
 
@@ -72,6 +78,12 @@ void readChannels(PCBinaryInputStream& in, BmpInfoHeader& header)
         header.red = Channel(narrow ? 0x7C00 : 0xFF0000);
         header.green = Channel(narrow ? 0x03E0 : 0x00FF00);
         header.blue = Channel(narrow ? 0x001F : 0x0000FF);
+        return;
+    }
+    if (header.isRunLength()) {
+        if (header.biBitCount != (header.biCompression == RunLength8 ? 8 : 4))
+            throw IOException(
+                QString("Run-length data of %1 bits per pixel is not supported").arg(header.biBitCount));
         return;
     }
     const bool hasMasks = header.biCompression == BitFields || header.biCompression == AlphaBitFields;
@@ -141,6 +153,54 @@ bool usesFourthByte(const QByteArray& data)
     return false;
 }
 
+/// One palette index per pixel, rows from the bottom. Pixels that the data skips or leaves out keep
+/// index 0; a run that goes past the end of a row goes on in the next.
+QByteArray decodeRunLengths(PCBinaryInputStream& in, const BmpInfoHeader& header)
+{
+    const qsizetype width = header.biWidth;
+    QByteArray indices(width * std::abs(header.biHeight), '\0');
+    const bool nibbles = header.biCompression == RunLength4;
+    const auto next = [&in] { return static_cast<quint8>(in.readByte()); };
+    const auto valueOf = [nibbles](quint8 byte, qsizetype i) {
+        return char(nibbles ? (i % 2 ? byte & 0x0F : byte >> 4) : byte);
+    };
+
+    qsizetype x = 0;
+    qsizetype y = 0;
+    try {
+        while (y * width + x < indices.size()) {
+            const qsizetype position = y * width + x;
+            const quint8 count = next();
+            const quint8 value = next();
+            if (count > 0) {
+                const qsizetype length = std::min<qsizetype>(count, indices.size() - position);
+                for (qsizetype i = 0; i < length; ++i)
+                    indices[position + i] = valueOf(value, i);
+                x += length;
+            } else if (value == 0) {
+                x = 0;
+                ++y;
+            } else if (value == 1) {
+                break;
+            } else if (value == 2) {
+                x += next();
+                y += next();
+            } else {
+                const qsizetype length = std::min<qsizetype>(value, indices.size() - position);
+                const qsizetype stored = nibbles ? (value + 1) / 2 : value;
+                QByteArray literal(stored + stored % 2, '\0');
+                in.readByteArray(literal);
+                for (qsizetype i = 0; i < length; ++i)
+                    indices[position + i] = valueOf(uchar(literal[nibbles ? i / 2 : i]), i);
+                x += length;
+            }
+        }
+    } catch (const EOFException& failure) {
+        base::printErrorLine(base::textOf(failure));
+    }
+    return indices;
+}
+
 QRgb pixelAt(const uchar* row, qsizetype x, const BmpInfoHeader& header, const BmpPalette& palette)
 {
     const int bits = header.biBitCount;
@@ -155,6 +215,18 @@ QRgb pixelAt(const uchar* row, qsizetype x, const BmpInfoHeader& header, const B
                  header.alpha.exists() ? header.alpha.of(pixel) : 255);
 }
 
+QImage fromIndices(const QByteArray& indices, int width, int height, bool topDown, const BmpPalette& palette)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int stored = 0; stored < height; ++stored) {
+        const auto* row = reinterpret_cast<const uchar*>(indices.constData()) + qsizetype(stored) * width;
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(topDown ? stored : height - 1 - stored));
+        for (int x = 0; x < width; ++x)
+            pixels[x] = palette[row[x]];
+    }
+    return image;
+}
+
 } // namespace
 
 QImage BMP::read(PCBinaryInputStream& in)
@@ -166,6 +238,9 @@ QImage BMP::read(PCBinaryInputStream& in)
 
     const int width = static_cast<int>(header.biWidth);
     const int height = static_cast<int>(std::abs(header.biHeight));
+    if (header.isRunLength())
+        return fromIndices(decodeRunLengths(in, header), width, height, header.biHeight < 0, palette);
+
     const QByteArray data = readPixelData(in, header.rowBytes() * height);
     if (header.biBitCount == 32 && header.biCompression == Uncompressed && usesFourthByte(data))
         header.alpha = Channel(0xFF000000);

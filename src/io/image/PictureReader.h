@@ -25,7 +25,7 @@ private:
     QImage m_image;
 };
 
-/// Reads uncompressed Windows bitmaps of 1, 4, 8, 16, 24 and 32 bits per pixel.
+/// Reads Windows bitmaps of 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed or run-length encoded.
 class BMP : public PictureReader {
 public:
     explicit BMP(const QByteArray& bytes) : PictureReader(bytes, read) {}

@@ -161,8 +161,11 @@ TEST_F(PictureTest, PoolKeepsAPictureUntilItIsReleasedOnceTooOftenOrChanges)
     EXPECT_EQ(ImagePool::getImage(file).pixelColor(0, 0), QColor(Qt::blue));
 
     EXPECT_TRUE(ImagePool::getImage(m_folder.write("text.png", "text")).isNull());
-    EXPECT_THROW(std::ignore = ImagePool::getImage(m_folder.write("text.bmp", "text")),
-                 base::FileNotFoundException);
+    for (const char* name : {"text.bmp", "BMP", "WBmp"}) {
+        EXPECT_THROW(std::ignore = ImagePool::getImage(m_folder.write(name, "BX")),
+                     base::FileNotFoundException)
+            << name;
+    }
     QFile::remove(file);
     EXPECT_THROW(std::ignore = ImagePool::getImage(file), base::FileNotFoundException);
 }

@@ -75,7 +75,8 @@ QImage decode(const Source& source, const QUrl& url)
         throw FileNotFoundException(url.toString(), std::current_exception());
     }
 
-    const QString extension = base::afterLastDot(source.entry.value_or(source.file)).toLower();
+    const QString extension =
+        base::afterLastDot(base::fileNameOf(source.entry.value_or(source.file))).toLower();
     if (extension != "bmp" && extension != "wbmp") {
         const QImage image = QImage::fromData(bytes);
         return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

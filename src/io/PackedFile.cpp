@@ -1,5 +1,6 @@
 #include "io/PackedFile.h"
 
+#include "base/Debug.h"
 #include "base/Text.h"
 #include "io/Files.h"
 #include "io/Storage.h"
@@ -20,6 +21,8 @@ bool isPlainFileName(const QString& name)
 
 void checkCanBeUnpacked(const QStringList& files)
 {
+    if (files.size() > PackedFile::maxEntries)
+        throw ZipException("The content has too many files to be unpacked again");
     qint64 size = 0;
     for (const QString& file : files)
         size += QFileInfo(file).size();
@@ -51,7 +54,15 @@ PackedFile::PackedFile(const QString& file) : PackedFile()
 
 PackedFile::~PackedFile()
 {
-    base::printingFailures([this] { close(); });
+    if (m_category == -1)
+        return;
+    const QString host = m_sourceFile.value_or(QString());
+    try {
+        close();
+    } catch (const std::exception& failure) {
+        base::printLine("Fatal error " + textOf(failure) + "on finalizing the PackedFile [" + host + ']');
+        base::printStackTrace(failure);
+    }
 }
 
 std::optional<QString> PackedFile::getFile(const QString& name) const

@@ -115,6 +115,12 @@ TEST(PackedFileTest, WritesNoArchiveThatItWouldRefuse)
     packed.writeEntry("big", "");
     QFile::resize(packed.getFile("big").value(), PackedFile::maxUnpackedSize + 1);
     EXPECT_FALSE(packed.saveAs(folder.path("a.zip")));
+
+    PackedFile crowded;
+    for (int i = 0; i <= PackedFile::maxEntries; ++i)
+        crowded.writeEntry(QString::number(i), "");
+    EXPECT_FALSE(crowded.saveAs(folder.path("b.zip")));
+    EXPECT_THAT(folder.names(), testing::IsEmpty());
 }
 
 } // namespace

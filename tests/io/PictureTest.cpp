@@ -14,6 +14,8 @@ QByteArray rgbaOf(const QImage& image)
     return {reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()};
 }
 
+constexpr int fileHeaderSize = 14;
+
 QByteArray withInt(QByteArray bytes, int offset, qint32 value)
 {
     qToLittleEndian(value, bytes.data() + offset);
@@ -84,6 +86,17 @@ TEST_F(PictureTest, DecodesTopDownRowsAndDeepPixelsWithoutMasks)
     expectAsImageMagickReads(m_folder.write("top.bmp", withInt(plain, 22, -6)));
     expectAsImageMagickReads(m_folder.write("32.bmp", reinterpreted(32)));
     expectAsImageMagickReads(m_folder.write("16.bmp", reinterpreted(16)));
+}
+
+TEST_F(PictureTest, DecodesMasksThatFollowTheHeader)
+{
+    // Older writers put the masks after a header of 40 bytes instead of inside a longer one.
+    const QByteArray inside = readFile(painted("13x7", "-define bmp:subtype=RGB565 BMP"));
+    const QByteArray after = inside.left(fileHeaderSize + 40) + inside.mid(fileHeaderSize + 40, 12)
+        + inside.mid(qFromLittleEndian<qint32>(inside.constData() + 10));
+    expectAsImageMagickReads(m_folder.write(
+        "after.bmp",
+        withInt(withInt(withInt(after, 2, int(after.size())), 10, fileHeaderSize + 52), 14, 40)));
 }
 
 /// A bitmap of 7 x 4 pixels and 16 colours whose pixel data is run-length encoded.

@@ -48,6 +48,7 @@ TEST(PackedFileTest, RefusesHostileArchivesAndLeavesNothingBehind)
         {"folder", zipped({{"sub/a", "x"}}), "contains subdirectories"},
         {"parent folder", withName("../x"), "not a plain file name"},
         {"backslash", withName("..\\x"), "not a plain file name"},
+        {"parent itself", zipped({{"zz", "x"}}).replace("zz", ".."), "not a plain file name"},
         {"wrong checksum", zipped({{"a", "abcdef"}}).replace("abcdef", "abcdeg"), "CRC error"},
         {"too many entries", zipped(crowd), "too many entries"},
         {"too large in sum", zipped({{"a", overHalf}, {"b", overHalf}}), "too large"},

@@ -19,9 +19,11 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <ctime>
+#include <malloc.h>
 
 namespace vendrel::bench {
 
@@ -118,9 +120,19 @@ void cycle(int count)
     runEventLoopFor(200ms);
 }
 
+/// Resident memory once the allocator has handed back what is free. Workers leave free pages in arenas
+/// of their own, which would otherwise count as growth although nothing is held.
+double retainedMebibytes()
+{
+    malloc_trim(0);
+    return residentMebibytes();
+}
+
 /// Temporary files, descriptors and threads.
 qsizetype heldResources()
 {
+    // Qt keeps idle threads of its own pool, which scales pictures, for half a minute; they are not ours.
+    QThreadPool::globalInstance()->waitForDone();
     qsizetype count = 0;
     for (const QString& folder : {io::Storage::hostDirectory(io::Storage::TEMP), QString("/proc/self/fd"),
                                   QString("/proc/self/task")})
@@ -139,10 +151,10 @@ void work()
     Doc::close(true);
 
     cycle(1);
-    const double memory = residentMebibytes();
+    const double memory = retainedMebibytes();
     const qsizetype held = heldResources();
     cycle(200);
-    reportFigure("growth", residentMebibytes() - memory);
+    reportFigure("growth", retainedMebibytes() - memory);
     reportFigure("leftovers", static_cast<double>(heldResources() - held));
 }
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -69,9 +70,13 @@ QString textOf(const char* name)
     return Localization::get("SearchFile." + QString(name));
 }
 
+/// Shown while there is nothing to preview: a small red mark in its corner and no text.
 class BlankPreviewer : public PanelPreviewer {
 public:
     BlankPreviewer() : PanelPreviewer(nullptr) {}
+
+protected:
+    void paintErrorMsg(QPainter& painter) const override { painter.fillRect(0, 0, 10, 10, Qt::red); }
 };
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace vendrel::ui {
 
@@ -12,11 +15,30 @@ using base::Localization;
 
 namespace {
 
+/// Qt's detail view gives its size, type and date columns fixed widths that cut their texts short.
+void fitDetailColumns(QFileDialog& dialog)
+{
+    for (auto* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
+/// Room for the names beside the columns, as far as the screen has it.
+void fitToScreen(QFileDialog& dialog, int extraWidth)
+{
+    QSize size = dialog.sizeHint().expandedTo({780 + extraWidth, 460});
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    dialog.resize(size);
+}
+
 void addAccessory(QFileDialog& dialog, QWidget* accessory)
 {
     auto* grid = static_cast<QGridLayout*>(dialog.layout());
     grid->addWidget(accessory, 0, grid->columnCount(), -1, 1);
-    dialog.resize(dialog.sizeHint().expandedTo({600 + accessory->sizeHint().width(), 400}));
 
     if (auto* previewer = dynamic_cast<FilePreviewerInterface*>(accessory)) {
         previewer->reset();
@@ -52,6 +74,8 @@ std::optional<QString> FileChooser::choose(QWidget* parent, const Request& reque
     }
     if (request.accessory)
         addAccessory(dialog, request.accessory);
+    fitDetailColumns(dialog);
+    fitToScreen(dialog, request.accessory ? request.accessory->sizeHint().width() : 0);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

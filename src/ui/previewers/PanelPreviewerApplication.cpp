@@ -1,8 +1,11 @@
 #include "ui/previewers/PanelPreviewerApplication.h"
 
 #include "theme/elements/Application.h"
+#include "ui/widgets/WidgetTools.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace vendrel::ui {
 
@@ -62,6 +65,23 @@ QSize PanelPreviewerApplication::minimumSizeHint() const
         width = std::max(width, QFontMetrics(previewFont()).horizontalAdvance(line) + 2 * textMargin + 1);
     return PanelPreviewer::minimumSizeHint().expandedTo(
         {std::min(width, widestWanted), descriptorHeight() + 2 * textMargin});
+}
+
+bool PanelPreviewerApplication::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return PanelPreviewer::event(event);
+    const QStringList lines = descriptorLines();
+    const QFontMetrics metrics(previewFont());
+    const bool isCut = std::ranges::any_of(lines, [&](const QString& line) {
+        return metrics.horizontalAdvance(line) > width() - 2 * textMargin;
+    });
+    if (isCut)
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainToolTip(lines.join('\n')),
+                           this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void PanelPreviewerApplication::paintPreview(QPainter& painter) const

@@ -16,6 +16,8 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    /// The whole descriptor, when a value is cut short.
+    bool event(QEvent* event) override;
     void paintPreview(QPainter& painter) const override;
 
 private:

@@ -51,7 +51,7 @@ std::vector<double> numbersIn(QStringView text, std::size_t atLeast)
 DepthGuard::DepthGuard(int& depth) : m_depth(depth)
 {
     if (depth > 100)
-        throw base::Exception("level of svg tree > 100");
+        throw EndlessWalk("level of svg tree > 100");
     ++depth;
 }
 
@@ -115,8 +115,11 @@ void RenderPass::walk(const XmlElement& element, bool startInBlack)
         drawSVG(element);
         if (element.name() == u"defs")
             return;
-        for (const auto& child : element.children())
+        for (const auto& child : element.children()) {
+            if (m_abandoningUses)
+                return;
             walk(*child, startInBlack);
+        }
     });
 }
 
@@ -137,13 +140,22 @@ void RenderPass::drawSVG(const XmlElement& element)
 
 void RenderPass::drawSVGUse(const XmlElement& element)
 {
-    try {
-        if (const XmlElement* target = m_drawing.targetOfUse(element))
-            drawAllSVG(*target);
-    } catch (const base::Exception&) {
-        // A reference into its own subtree would be reported at every level of every pass.
+    const XmlElement* target = m_drawing.targetOfUse(element);
+    if (!target)
         return;
+    {
+        const QScopedValueRollback nesting(m_useNesting, m_useNesting + 1);
+        try {
+            drawAllSVG(*target);
+        } catch (const EndlessWalk&) {
+            // With two references to an ancestor, each level would draw the levels below it twice over.
+            m_abandoningUses = true;
+        } catch (const base::Exception&) {
+            // A reference into its own subtree would be reported at every level of every pass.
+        }
     }
+    if (m_useNesting == 0)
+        m_abandoningUses = false;
 }
 
 void RenderPass::notify(const XmlElement& element, const Box& box)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "drawing/SVGEvent.h"
 #include "io/xml/XmlElement.h"
 
@@ -20,7 +21,13 @@ class ElementSVG;
 /// Numbers between commas and white space. Throws NumberFormatException, also for too few.
 [[nodiscard]] std::vector<double> numbersIn(QStringView text, std::size_t atLeast);
 
-/// Counts one level of a walk, and throws when references make the walk endless.
+/// The walk has gone so deep that references must lead into their own subtree.
+class EndlessWalk : public base::Exception {
+public:
+    using base::Exception::Exception;
+};
+
+/// Counts one level of a walk, and throws EndlessWalk when references make the walk endless.
 class DepthGuard {
 public:
     explicit DepthGuard(int& depth);
@@ -97,6 +104,8 @@ private:
     std::vector<QRect>* m_touched = nullptr;
     Placement m_placement;
     int m_depth = 0;
+    int m_useNesting = 0;          ///< How many `use` targets are being drawn inside each other.
+    bool m_abandoningUses = false; ///< The walk leaves them all, up to the outermost.
 
     QColor m_color = Qt::white;
     int m_strokeWidth = 1;

@@ -165,6 +165,12 @@ TEST_F(DrawingTest, SkipsAndReportsAShapeThatCannotBeDrawn)
     EXPECT_THROW(render("<g transform='translate(1)'/>"), base::NumberFormatException);
     EXPECT_EQ(failureOf([&] { std::ignore = drawingOf("<g id='a'><use xlink='#a'/></g>").getElements(); }),
               "level of svg tree > 100");
+
+    // Each level of a reference to an ancestor would draw the levels below it twice over.
+    ElementSVG endless = drawingOf("<g id='a'><use xlink='#a'/><rect id='b' x='1' y='1' width='5' height='5' "
+                                   "fill='#ff0000'/><use xlink='#a'/></g>");
+    EXPECT_EQ(standardErrorOf([&] { EXPECT_EQ(areaOf(endless.getImage(), Qt::red), QRect(1, 1, 5, 5)); }),
+              "");
 }
 
 TEST_F(DrawingTest, DrawsTextInOneColour)
@@ -200,7 +206,9 @@ TEST_F(DrawingTest, MarksTheSelectionWithMarchingDashesWithoutAClick)
     drawing.setSelectedResourceId("a");
     const QImage phases[] = {drawing.getImage(), drawing.getImage(), drawing.getImage()};
 
-    EXPECT_EQ(areaOf(phases[0], Qt::white), QRect(0, 8, 34, 24));
+    // The phase that the dashes start with depends on how many paints came before.
+    EXPECT_EQ(areaOf(phases[0], Qt::white) | areaOf(phases[1], Qt::white) | areaOf(phases[2], Qt::white),
+              QRect(0, 8, 34, 24));
     EXPECT_TRUE(areaOf(phases[0], Qt::cyan).isValid()) << "inverted red";
     EXPECT_TRUE(phases[0] != phases[1] && phases[1] != phases[2]);
     EXPECT_EQ(drawing.getImage(), phases[0]);

@@ -165,6 +165,27 @@ TEST_F(ContrastTest, ACancelledCheckChangesNoMessage)
     }
     QCoreApplication::processEvents();
     EXPECT_THAT(conflicts(), IsEmpty());
+
+    // Stopped when only the results were left to arrive.
+    struct StopBeforeResults : QObject {
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            if (receiver == qApp && event->type() == QEvent::MetaCall && ++calls == 2) {
+                worker->requestStop();
+                EXPECT_TRUE(eventually([&] { return !worker->isRunning(); }));
+            }
+            return false;
+        }
+        int calls = 0;
+        base::Worker* worker = nullptr;
+    } stopBeforeResults;
+    qApp->installEventFilter(&stopBeforeResults);
+    base::Worker worker("check", [check = theme().getContrastCheck()](auto stop) { check->check(stop); });
+    stopBeforeResults.worker = &worker;
+    ASSERT_TRUE(eventually([&] { return !worker.isRunning(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stopBeforeResults.calls, 2);
+    EXPECT_THAT(conflicts(), IsEmpty());
 }
 
 TEST(ContrastCheckerTest, HeuristicsHaveStrictThresholds)

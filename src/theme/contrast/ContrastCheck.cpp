@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <atomic>
+
 namespace vendrel::theme {
 
 namespace {
@@ -35,9 +37,16 @@ double ContrastCheck::check(const std::stop_token& stop)
     for (const auto& drawing : *snapshot)
         sum += data.analyze(*drawing, stop);
 
-    // From here a stop request only ends the wait: the results are applied all the same.
-    std::ignore = base::tryPostAndWait(
-        gui, [self = shared_from_this(), infos = data.infos()] { self->apply(infos); }, stop);
+    // Results whose wait a stop request has ended are dropped, even when the GUI thread gets to them later.
+    const auto abandoned = std::make_shared<std::atomic_bool>(false);
+    base::printingFailures([&] {
+        const auto step = [self = shared_from_this(), infos = data.infos(), abandoned] {
+            if (!*abandoned)
+                self->apply(infos);
+        };
+        if (!base::tryPostAndWait(gui, step, stop))
+            *abandoned = true;
+    });
     base::printLine(QString("ContrastCheck.check().end = %1 ms").arg(stopwatch.milliseconds()));
     return snapshot->empty() ? 0 : sum / static_cast<double>(snapshot->size());
 }

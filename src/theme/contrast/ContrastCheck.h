@@ -24,7 +24,8 @@ public:
 
     /// Samples on the calling thread, and waits for the GUI thread to take a snapshot before and to
     /// change the messages after. Gives the mean score of the drawings. Throws CancellationException
-    /// when asked to stop while sampling, or when the theme is gone.
+    /// when asked to stop while sampling, or when the theme is gone; asked to stop while waiting for the
+    /// messages to change, it leaves them as they were.
     double check(const std::stop_token& stop = {});
 
     /// The theme is about to go.

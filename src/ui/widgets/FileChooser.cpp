@@ -3,6 +3,8 @@
 #include "base/Localization.h"
 #include "io/Storage.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -77,6 +79,14 @@ std::optional<QString> FileChooser::choose(QWidget* parent, const Request& reque
     fitDetailColumns(dialog);
     fitToScreen(dialog, request.accessory ? request.accessory->sizeHint().width() : 0);
 
+    // A folder that finishes loading after the choice would open the completion list over the main window,
+    // where it would take the next keys.
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+            completer->popup()->hide();
+            completer->setWidget(nullptr);
+        }
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QFileInfo chosen(dialog.selectedFiles().first());

@@ -47,6 +47,12 @@ TEST_F(DocumentCommandsTest, CreatesSavesClosesAndOpensATheme)
     open(file);
     EXPECT_EQ(labelText("themeTitle"), "Summer");
     EXPECT_EQ(labelText("lThemeSizeLabel"), QString("Size: %1kb").arg(QFileInfo(file).size() / 1024));
+
+    // The chooser would read the quotes as a list of names.
+    const QString quoted = m_folder.path(R"(my "city" $HOME.jqw)");
+    saveAs(R"(my "city" $HOME)");
+    EXPECT_EQ(m_frame->windowTitle(), "Vendrel " + quoted);
+    EXPECT_TRUE(QFileInfo::exists(quoted));
 }
 
 TEST_F(DocumentCommandsTest, KeepsUnsavedWorkUnlessItWasWrittenOrGivenUp)

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTreeView>
 
@@ -51,6 +52,16 @@ void addAccessory(QFileDialog& dialog, QWidget* accessory)
     }
 }
 
+/// The dialog reads double quotes in the typed name as a list of names. Only one file is ever chosen
+/// here, so a name with quotes is taken as it stands.
+std::optional<QString> typedName(const QFileDialog& dialog)
+{
+    const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!field || !field->text().contains('"'))
+        return std::nullopt;
+    return dialog.directory().absoluteFilePath(field->text());
+}
+
 } // namespace
 
 QString FileChooser::withExtension(const QString& file, const QString& extension)
@@ -89,7 +100,7 @@ std::optional<QString> FileChooser::choose(QWidget* parent, const Request& reque
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QFileInfo chosen(dialog.selectedFiles().first());
+    const QFileInfo chosen(typedName(dialog).value_or(dialog.selectedFiles().first()));
     m_folder = chosen.absolutePath();
     return chosen.absoluteFilePath();
 }

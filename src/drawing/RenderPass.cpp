@@ -150,7 +150,7 @@ void RenderPass::drawSVGUse(const XmlElement& element)
         } catch (const EndlessWalk&) {
             // With two references to an ancestor, each level would draw the levels below it twice over.
             m_abandoningUses = true;
-        } catch (const base::Exception&) {
+        } catch (const base::Exception&) { // NOLINT(bugprone-empty-catch)
             // A reference into its own subtree would be reported at every level of every pass.
         }
     }

@@ -301,8 +301,10 @@ void SearchFiles::JButtonStopPressed()
 {
     setSearching(false);
     m_browse->setEnabled(false);
-    if (m_search && m_search->worker)
-        m_search->worker->requestStop();
+    if (!m_search)
+        return;
+    if (std::optional<base::Worker>& worker = m_search->worker; worker)
+        worker->requestStop();
 }
 
 void SearchFiles::showCount(bool isStopped)

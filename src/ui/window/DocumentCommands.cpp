@@ -11,6 +11,8 @@
 #include "ui/window/PanelVendrel.h"
 #include "ui/window/WindowGeometry.h"
 
+#include <QFileInfo>
+
 namespace vendrel::ui {
 
 using base::Debug::println;

@@ -7,6 +7,7 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QUrl>
 
 namespace vendrel::ui {
 

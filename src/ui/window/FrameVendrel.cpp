@@ -14,6 +14,7 @@
 #include "ui/window/ToolCommands.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QSplitter>
 
 namespace vendrel::ui {

@@ -15,6 +15,8 @@
 #include "ui/window/PanelVendrel.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 
 namespace vendrel::ui {
 
@@ -39,7 +41,7 @@ ToolCommands::ToolCommands(FrameVendrel& frame) : m_frame(frame) {}
 
 std::optional<QString> ToolCommands::chooseColorSchemeFile(const QString& purpose, bool forWriting)
 {
-    const auto chosen = m_frame.fileChooser().choose(
+    auto chosen = m_frame.fileChooser().choose(
         &m_frame, {.filter = ColFilter, .purpose = purpose, .forWriting = forWriting});
     // The chooser also lists "A.COL", which must be read under that name.
     if (!chosen

@@ -242,6 +242,10 @@ TEST_F(EditingTest, PreviewAndTabsFollowEachOther)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
     const auto items = menu->actions();
+    ASSERT_GE(items.size(), 4);
+    EXPECT_TRUE(items[0]->isSeparator() && items[2]->isSeparator()
+                && menu->actionGeometry(items[0]).height() > 0);
+    EXPECT_EQ(items[1]->text(), Localization::get("ResourcesPopupTilte"));
     QTest::mouseClick(
         menu, Qt::LeftButton, {},
         menu->actionGeometry(*std::ranges::find(items, "Operator logo", &QAction::text)).center());

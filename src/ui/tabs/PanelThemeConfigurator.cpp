@@ -106,10 +106,9 @@ void PanelThemeConfigurator::unlinkView()
 {
     SearchFiles::setResourceType({});
     m_summary->unlinkView();
-    for (const Tab& tab : tabs()) {
-        if (auto* elementTab = dynamic_cast<PanelThemeElement*>(tab.page))
-            elementTab->unlinkView();
-    }
+    for (PanelThemeElement* tab : std::initializer_list<PanelThemeElement*>{
+             m_application, m_animations, m_images, m_icons, m_sounds, m_settings, m_colors})
+        tab->unlinkView();
     m_report->unlinkView();
 
     // Removing the current tab would show its neighbour, so that one goes last.

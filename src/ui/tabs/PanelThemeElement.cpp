@@ -68,10 +68,10 @@ void PanelThemeElement::linkView(ThemeElements elements)
 
 void PanelThemeElement::unlinkView()
 {
+    setResourceSelectionFrameWidth(0);
     if (!m_theme)
         return;
     std::exchange(m_theme, nullptr)->removeThemeEventListener(this);
-    setResourceSelectionFrameWidth(0);
     m_allList->setThemeElements({});
     m_previewList->setThemeElements({});
     m_selectedElement = nullptr;

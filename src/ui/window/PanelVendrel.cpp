@@ -27,6 +27,8 @@ PanelVendrel::PanelVendrel(QWidget* parent)
       m_configurator(new PanelThemeConfigurator),
       m_elementMenu(new QMenu("List", this))
 {
+    // The heading sits between two separators, also when the drawing shows no element.
+    m_elementMenu->setSeparatorsCollapsible(false);
     m_title->setObjectName("themeTitle");
     m_title->setFont(boldOf(font()));
     m_title->setContentsMargins(4, 4, 1, 4);
@@ -165,12 +167,13 @@ void PanelVendrel::selectedSVGPreviewChanged(SVGComponent& /*preview*/, const QS
 void PanelVendrel::showElementMenu(QPoint globalPosition)
 {
     m_elementMenu->clear();
+    m_elementMenu->addSeparator();
     QAction* heading = m_elementMenu->addAction(Localization::get("ResourcesPopupTilte"));
     heading->setEnabled(false);
     heading->setFont(boldOf(font()));
     m_elementMenu->addSeparator();
     for (const QString& id : std::as_const(m_shownIds)) {
-        if (theme::ThemeElement* element = m_theme->getThemeElement(id))
+        if (theme::ThemeElement* element = m_theme ? m_theme->getThemeElement(id) : nullptr)
             m_elementMenu->addAction(withoutMnemonic(Localization::get(id)), this, [element] {
                 SelectionController::getInstance().setSelectedResource(element);
             });

@@ -12,6 +12,7 @@
 #include "ui/window/WindowGeometry.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace vendrel::ui {
 
@@ -49,7 +50,7 @@ void DocumentCommands::createNewTheme()
     };
     startLoading("Create", create, [this](const std::exception& failure) {
         base::printStackTrace(failure);
-        UIUtils::showErrorMessage(&m_frame, failure);
+        UIUtils::showErrorMessage(nullptr, failure);
     });
 }
 
@@ -66,7 +67,7 @@ void DocumentCommands::actionDropTheme(const QString& file)
     startLoading(
         "Open", [file]() -> Theme& { return Doc::open(file); },
         [this](const std::exception& /*failure*/) {
-            UIUtils::showWarnMessage(&m_frame, "FrameVendrel.invalid_or_not_supported");
+            UIUtils::showWarnMessage(nullptr, "FrameVendrel.invalid_or_not_supported");
         });
 }
 
@@ -89,8 +90,8 @@ void DocumentCommands::startLoading(const QString& verb, std::function<Theme&()>
             });
         } catch (const std::exception&) {
             base::post(&m_frame, [this, reportFailure, failure = std::current_exception()] {
-                closeAfterFailure();
                 endLoading();
+                const auto letGo = qScopeGuard([this] { closeAfterFailure(); });
                 base::visitFailure(failure, reportFailure);
             });
         }
@@ -179,8 +180,10 @@ bool DocumentCommands::write(const std::function<void()>& save, Incomplete incom
         save();
         m_frame.showFileInTitle();
     } catch (const theme::IncompleteSaveException& warning) {
-        m_frame.showFileInTitle();
+        if (incomplete == Incomplete::WarnAndConfirm)
+            base::printStackTrace(warning);
         UIUtils::showWarnMessage(&m_frame, warning);
+        m_frame.showFileInTitle();
         if (incomplete == Incomplete::OnlyWarn)
             return true;
     } catch (const std::exception& failure) {

@@ -46,21 +46,21 @@ PanelStatusBar::PanelStatusBar(QWidget* parent)
 PanelStatusBar::Counter PanelStatusBar::addCounter(QBoxLayout& row, const base::IconFile& icon,
                                                    const QString& name)
 {
-    auto* separator = new QFrame;
-    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    row.addWidget(separator);
-
-    const Counter counter{new QWidget, plainLabel()};
-    counter.area->setCursor(Qt::PointingHandCursor);
+    const auto addSeparator = [&row] {
+        auto* separator = new QFrame;
+        separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        row.addWidget(separator);
+    };
+    const Counter counter{new QLabel, plainLabel()};
+    counter.picture->setPixmap(icon.icon().pixmap(16));
     counter.text->setObjectName(name);
-    auto* picture = new QLabel;
-    picture->setPixmap(icon.icon().pixmap(16));
+    for (QLabel* part : {counter.picture, counter.text})
+        part->setCursor(Qt::PointingHandCursor);
 
-    auto* parts = tightLayout<QHBoxLayout>(counter.area);
-    parts->setSpacing(4);
-    parts->addWidget(picture);
-    parts->addLayout(atLeast(70, counter.text));
-    row.addWidget(counter.area);
+    addSeparator();
+    row.addWidget(counter.picture);
+    addSeparator();
+    row.addLayout(atLeast(70, counter.text));
     return counter;
 }
 
@@ -118,9 +118,10 @@ void PanelStatusBar::showTexts()
 
 void PanelStatusBar::mousePressEvent(QMouseEvent* event)
 {
-    if (m_errors.area->geometry().contains(event->pos()))
+    const QWidget* clicked = childAt(event->pos());
+    if (m_errors.owns(clicked))
         SelectionController::getInstance().showErrorList();
-    else if (m_conflicts.area->geometry().contains(event->pos()))
+    else if (m_conflicts.owns(clicked))
         SelectionController::getInstance().showNonConformantList();
 }
 

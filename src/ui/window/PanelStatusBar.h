@@ -32,8 +32,13 @@ protected:
 
 private:
     struct Counter {
-        QWidget* area;
+        QLabel* picture;
         QLabel* text;
+
+        [[nodiscard]] bool owns(const QWidget* widget) const
+        {
+            return widget && (widget == picture || widget == text);
+        }
     };
 
     void themeSaved(theme::Theme& /*theme*/) override { refresh(); }

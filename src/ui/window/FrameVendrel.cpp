@@ -26,6 +26,8 @@ namespace {
 
 constexpr int initialDividerPosition = 337;
 constexpr int leastContrastPanelHeight = 25;
+/// Kept of the window's height for the bars above and below the views.
+constexpr int reservedForBars = 140;
 
 FrameVendrel* frameVendrel = nullptr;
 
@@ -206,7 +208,8 @@ void FrameVendrel::updateCommands()
 void FrameVendrel::placeDivider()
 {
     const int room = m_splitter->height() - m_splitter->handleWidth();
-    const int lowest = room - std::min(m_contrastPanel->sizeHint().height(), 450);
+    const int lowest =
+        std::min(room, height() - reservedForBars) - std::min(m_contrastPanel->sizeHint().height(), 450);
     const int divider = std::min(std::max(m_wantedDivider, lowest), room - leastContrastPanelHeight);
     m_splitter->setSizes({divider, room - divider});
 }

@@ -95,7 +95,7 @@ void PanelStatusBar::selectedResourceChanged(theme::Theme& theme, theme::ThemeEl
 
 void PanelStatusBar::refresh()
 {
-    if (!std::exchange(m_refreshPosted, true))
+    if (!m_refreshPosted.exchange(true))
         base::post(this, [this] { showTexts(); });
 }
 

@@ -6,6 +6,8 @@
 #include "ui/selection/SelectionController.h"
 #include "ui/selection/ThemeLinkInterface.h"
 
+#include <atomic>
+
 class QBoxLayout;
 class QLabel;
 
@@ -78,7 +80,7 @@ private:
     Counter m_conflicts{};
     theme::Theme* m_theme = nullptr;
     theme::ThemeElement* m_hintedElement = nullptr;
-    bool m_refreshPosted = false;
+    std::atomic_bool m_refreshPosted = false; ///< Set by any thread that changes what the bar shows.
 };
 
 } // namespace vendrel::ui

@@ -64,6 +64,11 @@ PanelStatusBar::Counter PanelStatusBar::addCounter(QBoxLayout& row, const base::
     return counter;
 }
 
+bool PanelStatusBar::Counter::owns(const QWidget* widget) const
+{
+    return widget && (widget == picture || widget == text);
+}
+
 void PanelStatusBar::linkView(theme::Theme& theme)
 {
     unlinkView();

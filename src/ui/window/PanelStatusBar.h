@@ -37,10 +37,7 @@ private:
         QLabel* picture;
         QLabel* text;
 
-        [[nodiscard]] bool owns(const QWidget* widget) const
-        {
-            return widget && (widget == picture || widget == text);
-        }
+        [[nodiscard]] bool owns(const QWidget* widget) const;
     };
 
     void themeSaved(theme::Theme& /*theme*/) override { refresh(); }

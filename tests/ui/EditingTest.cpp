@@ -294,6 +294,13 @@ TEST_F(EditingTest, AConflictShowsEverywhereAndStaysIgnored)
     click(tile("Message list"));
     QTest::mouseDClick(&tile("Message list"), Qt::LeftButton);
     EXPECT_TRUE(find(previewConflictsList).isVisible());
+    auto& byPreview = find<QListView>({}, &find(previewConflictsList));
+    clickRow(byPreview, 0);
+    auto& chooser = find<QComboBox>();
+    chooser.showPopup();
+    QTest::keyClick(chooser.view(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(byPreview.selectionModel()->hasSelection()) << "choosing the drawing shown only redraws it";
     useRowMenu(previewConflictsList, "PanelThemeNonConformant.ignore_all");
     EXPECT_THAT(tile("Message list").getMsgKeys(), testing::IsEmpty());
 

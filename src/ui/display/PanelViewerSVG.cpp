@@ -13,7 +13,7 @@ PanelViewerSVG::PanelViewerSVG(QComboBox& chooser, QWidget* parent)
 {
     m_animation.setInterval(200ms);
     connect(&m_animation, &QTimer::timeout, this, &SVGComponent::updateDrawSVG);
-    connect(&chooser, &QComboBox::activated, this, &PanelViewerSVG::setSkin);
+    connect(&chooser, &QComboBox::activated, this, &PanelViewerSVG::showChosenDrawing);
     SelectionController::getInstance().addResourceSelectionListener(this);
     SelectionController::getInstance().addSVGPreviewSelectionListener(this);
 }
@@ -63,6 +63,16 @@ void PanelViewerSVG::setSkin(int index)
     m_chooser.setCurrentIndex(index);
     SelectionController::getInstance().setSVGPreview(this);
     m_animation.start();
+}
+
+void PanelViewerSVG::showChosenDrawing(int index)
+{
+    if (getElementSVG())
+        getElementSVG()->setSelectedResourceId(std::nullopt);
+    // The drawing that is shown stays announced.
+    if (index >= 0 && index < std::ssize(m_drawings) && m_drawings[index] != getElementSVG())
+        setSkin(index);
+    updateDrawSVG();
 }
 
 int PanelViewerSVG::findDrawing(const std::function<bool(const ElementSVG&)>& matches) const

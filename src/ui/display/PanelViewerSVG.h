@@ -51,6 +51,9 @@ private:
     void currentLocaleChanged() override;
 
     void loadJComboBox();
+
+    /// Clears the selection of the drawing shown, and switches when another one was chosen.
+    void showChosenDrawing(int index);
     void setVerifyPreviewAll(const QString& id);
 
     /// The index of the first drawing that matches, or -1.

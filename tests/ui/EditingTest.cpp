@@ -191,6 +191,8 @@ TEST_F(EditingTest, EveryKindOfEditSurvivesSaveAndOpen)
     EXPECT_EQ(rowsOf(errorsList), 1);
     auto& errors = find<QListView>({}, &showTab(errorsList));
     clickRow(errors, 0);
+    QTest::mouseDClick(errors.viewport(), Qt::MiddleButton, {}, {30, 10});
+    EXPECT_FALSE(find("PanelResourceSound").isVisible()) << "only the first button opens the element";
     QTest::mouseDClick(errors.viewport(), Qt::LeftButton, {}, {30, 10});
     ASSERT_TRUE(find("PanelResourceSound").isVisible());
     browse(find("PanelResourceSound"), ringTone());

@@ -2,6 +2,8 @@
 
 #include "ui/report/ThemeMessageListCellRenderer.h"
 
+#include <QMouseEvent>
+
 namespace vendrel::ui {
 
 using theme::ThemeMessage;
@@ -76,6 +78,14 @@ JThemeMessageList::JThemeMessageList(QWidget* parent) : QListView(parent), m_mod
     setResizeMode(Adjust);
     setWordWrap(true);
     connect(m_model, &Model::dataChanged, this, [this] { scheduleDelayedItemsLayout(); });
+}
+
+void JThemeMessageList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListView::mouseDoubleClickEvent(event);
+    else
+        QListView::mousePressEvent(event);
 }
 
 void JThemeMessageList::add(const ThemeMessagePtr& message)

@@ -24,6 +24,10 @@ public:
     /// Scrolls to the message; no message selects the first row.
     void setSelected(const theme::ThemeMessagePtr& message);
 
+protected:
+    /// Only one of the first button is a double click; another one counts as a press.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     class Model;
 

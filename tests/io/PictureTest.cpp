@@ -70,9 +70,15 @@ TEST_F(PictureTest, DecodesWhatImageMagickWrites)
         {"10x2", "-monochrome WBMP"},
         {"176x220", "-monochrome WBMP"},
         {"101x130", "-monochrome WBMP"},
+        {"1x128", "-monochrome WBMP"},
+        {"5x128", "-monochrome WBMP"},
+        {"8x128", "-monochrome WBMP"},
+        {"9x128", "-monochrome WBMP"},
+        {"8x129", "-monochrome WBMP"},
+        {"3x300", "-monochrome WBMP"},
     };
     for (const auto& [size, options] : cases) {
-        SCOPED_TRACE(options);
+        SCOPED_TRACE(std::string(size) + " " + options);
         expectAsImageMagickReads(painted(size, options));
     }
 }

@@ -44,7 +44,9 @@ Reading readSize(PCBinaryInputStream in)
     if (!longWidth || !longHeight)
         return singleByte;
     Reading multiByte{*longWidth, *longHeight, published};
-    return multiByte.misfit() < singleByte.misfit() ? multiByte : singleByte;
+    // Both readings can fit the length exactly (1 to 8 pixels wide, 128 high): the published form wins then.
+    const bool bothExact = multiByte.misfit() == 0 && singleByte.misfit() == 0;
+    return bothExact || multiByte.misfit() < singleByte.misfit() ? multiByte : singleByte;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 
 namespace vendrel::io {
@@ -188,6 +189,21 @@ QStringList Storage::readDirectoryContent(const QString& directory, const Filter
     return vectorizeDirectoryContent(directory, filter, false);
 }
 
+namespace {
+
+/// Removes a file or an empty directory. A failure is printed with the path and the reason, and is not fatal.
+void removeOrSay(const QString& path, const QString& directory)
+{
+    std::error_code reason;
+    if (std::filesystem::remove(QFile::encodeName(path).toStdString(), reason) || !reason)
+        return;
+    base::printHandled(
+        IOException("Could not delete [" + path + "]: " + QString::fromStdString(reason.message())),
+        " on deleting the directory [" + absolutePathOf(directory) + ']');
+}
+
+} // namespace
+
 void Storage::cleanDirectory(const QString& directory)
 {
     constexpr int shortestSafePath = 5;
@@ -195,7 +211,7 @@ void Storage::cleanDirectory(const QString& directory)
         return;
     for (const QString& path : readDirectoryContent(directory)) {
         if (!isRealDirectory(QFileInfo(path)))
-            QFile::remove(path);
+            removeOrSay(path, directory);
     }
 }
 
@@ -204,7 +220,7 @@ void Storage::deleteDirectory(const QString& directory)
     if (!QFileInfo(directory).isDir())
         return;
     cleanDirectory(directory);
-    QDir().rmdir(directory);
+    removeOrSay(directory, directory);
 }
 
 QString Storage::createTempName(const QString& prefix)

@@ -43,6 +43,20 @@ TEST(StorageTest, HandsOutEachWorkDirectoryOnceAndRemovesOnlyItsOwnFiles)
     EXPECT_THAT(Storage::createTempName("a").toStdString(), testing::MatchesRegex("a_[0-9A-F]{16}"));
 }
 
+TEST(StorageTest, SaysWhyAWorkDirectoryStaysBehind)
+{
+    const int category = Storage::createWorkDirectory("kept");
+    const QString directory = Storage::hostDirectory(category);
+    Storage::openOutputStream(category, "a")->write("x");
+    QDir(directory).mkdir("inner");
+
+    const QString printed = standardOutputOf([&] { Storage::closeWorkDirectory(category); });
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("[" + directory.toStdString() + "]"));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Directory not empty"));
+    EXPECT_THAT(namesIn(directory), ElementsAre("inner"));
+    QDir(directory).removeRecursively();
+}
+
 TEST(StorageTest, KnowsWhichNamesPhonesAccept)
 {
     EXPECT_TRUE(Storage::hasGoodName("/déjà/a b<\x7f.png"));

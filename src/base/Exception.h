@@ -20,6 +20,9 @@ public:
     /// Throws a failure of this one's ordinary kind with another message.
     [[noreturn]] virtual void throwSameKind(const QString& message) const { throw Exception(message); }
 
+    /// A copy of this failure, whole, whatever the type through which it is seen.
+    [[nodiscard]] virtual std::exception_ptr captured() const { return std::make_exception_ptr(*this); }
+
 private:
     QString m_message;
     QByteArray m_utf8;
@@ -36,6 +39,10 @@ private:
         }                                                                                                    \
         [[nodiscard]] const char* kind() const override { return #Name; }                                    \
         [[noreturn]] void throwSameKind(const QString& message) const override { throw Name(message); }      \
+        [[nodiscard]] std::exception_ptr captured() const override                                           \
+        {                                                                                                    \
+            return std::make_exception_ptr(*this);                                                           \
+        }                                                                                                    \
     }
 
 VENDREL_EXCEPTION_KIND(IOException, Exception);
@@ -55,6 +62,7 @@ public:
 
     [[nodiscard]] const char* kind() const override { return "ParseException"; }
     [[noreturn]] void throwSameKind(const QString& message) const override { throw ParseException(message); }
+    [[nodiscard]] std::exception_ptr captured() const override { return std::make_exception_ptr(*this); }
     [[nodiscard]] int getErrorOffset() const { return m_errorOffset; }
 
 private:

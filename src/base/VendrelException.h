@@ -31,22 +31,28 @@ public:
     {
     }
 
-    /// Takes its message, and a parse failure's offset, from `cause`.
+    /// A parse failure at `errorOffset` of its input.
+    KeyCarrying(const QString& key, int errorOffset,
+                MessageParams params) requires std::is_same_v<Kind, ParseException>
+        : Kind(key, {}, errorOffset), m_params(std::move(params))
+    {
+    }
+
+    /// Takes its message, and a parse failure's offset, from `cause`, and keeps the cause whole.
     KeyCarrying(const Kind& cause, MessageParams params) : Kind(wrap(cause)), m_params(std::move(params)) {}
 
     [[nodiscard]] QString getMessage() const override { return Kind::message(); }
     [[nodiscard]] const MessageParams& getMessageParams() const override { return m_params; }
     [[nodiscard]] std::exception_ptr getCause() const override { return Kind::cause(); }
+    [[nodiscard]] std::exception_ptr captured() const override { return std::make_exception_ptr(*this); }
 
 private:
     static Kind wrap(const Kind& cause)
     {
-        const auto* keyed = dynamic_cast<const KeyCarrying*>(&cause);
-        const auto held = keyed ? std::make_exception_ptr(*keyed) : std::make_exception_ptr(cause);
         if constexpr (std::is_same_v<Kind, ParseException>)
-            return Kind(cause.message(), held, cause.getErrorOffset());
+            return Kind(cause.message(), cause.captured(), cause.getErrorOffset());
         else
-            return Kind(cause.message(), held);
+            return Kind(cause.message(), cause.captured());
     }
 
     MessageParams m_params;

@@ -55,6 +55,18 @@ TEST_F(LocalizationTest, DescribesAFailureWithItsCauses)
     EXPECT_EQ(Localization::get(VRIOException(IOException("outer"), {})), "Outer outer");
     EXPECT_EQ(Localization::get(VRIOException(VRIOException("size", {"a", 1}), {"b", 2})), "b is 2 a is 1 ");
     EXPECT_EQ(VRParseException(ParseException("x", {}, 7), {}).getErrorOffset(), 7);
+    EXPECT_EQ(VRParseException("size", 9, {"a", 3}).getErrorOffset(), 9);
+    EXPECT_EQ(Localization::get(VRParseException("size", 0, {"a", 3})), "a is 3 ");
+}
+
+TEST_F(LocalizationTest, KeepsACauseOfANarrowerKindWhole)
+{
+    // Both are input failures, but the causes are of narrower kinds than the failure they explain.
+    EXPECT_EQ(Localization::get(VRIOException(VRFileNotFoundException("size", {"a", 1}), {"b", 2})),
+              "b is 2 a is 1 ");
+    const VRIOException missing(FileNotFoundException("gone"), {});
+    EXPECT_THAT(standardErrorOf([&] { printStackTrace(missing); }),
+                HasText("Caused by: FileNotFoundException: gone"));
 }
 
 TEST_F(LocalizationTest, ChangesTheLanguageDespiteAFailingViewAndRemembersIt)

@@ -200,6 +200,7 @@ TEST(ContrastCheckerTest, HeuristicsHaveStrictThresholds)
         {hp, 0x000000, qRgb(145, 255, 0), qRgb(146, 255, 0)},
         {hue, 0x000000, qRgb(204, 204, 204), qRgb(205, 205, 205)},
         {hue, 0xFF0000, qRgb(255, 153, 0), qRgb(255, 154, 0)},
+        {hue, qRgb(147, 203, 111), qRgb(188, 189, 74), qRgb(188, 189, 73)}, // 0.1 apart, then 0.1000125
         {bits, 0x000000, qRgb(63, 63, 63), qRgb(0, 0, 64)},
     };
     for (const auto& c : cases) {
@@ -207,7 +208,9 @@ TEST(ContrastCheckerTest, HeuristicsHaveStrictThresholds)
         EXPECT_TRUE(c.checker.verifyContrast(c.ground, c.passing)) << c.checker.getName();
     }
 
+    EXPECT_STREQ(MatizIntensityHeuristic::NAME, "Matrix Intensity");
     ContrastCheckerManager manager;
+    EXPECT_EQ(manager.get(2).getName(), MatizIntensityHeuristic::NAME);
     EXPECT_DOUBLE_EQ(manager.sum(0x000000, 0xFFFFFF), (1.0 + 0.95 + 0.7) / 3);
     EXPECT_DOUBLE_EQ(manager.sum(0x123456, 0x123456), (-0.6 - 0.78 - 0.55) / 3);
     EXPECT_EQ(failureOf([&] { manager.get(0).setGoodWeight(2); }),

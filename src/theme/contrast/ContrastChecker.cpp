@@ -33,14 +33,41 @@ bool HPHeuristic::verifyContrast(QRgb a, QRgb b) const
     return contrast::isColourDifference(a, b, colorDifferenceRange) && contrast::isBrightness(a, b);
 }
 
+namespace {
+
+/// A hue of the HSB model as the exact fraction `turns` / `of` of the colour circle; grey has hue 0.
+struct Hue {
+    int turns;
+    int of;
+};
+
+Hue hueOf(QRgb color)
+{
+    const int red = qRed(color), green = qGreen(color), blue = qBlue(color);
+    const int high = std::max({red, green, blue});
+    const int spread = high - std::min({red, green, blue});
+    if (spread == 0)
+        return {0, 1};
+    int turns = 0;
+    if (red == high)
+        turns = green - blue;
+    else if (green == high)
+        turns = 2 * spread + blue - red;
+    else
+        turns = 4 * spread + red - green;
+    return {turns < 0 ? turns + 6 * spread : turns, 6 * spread};
+}
+
+} // namespace
+
 bool MatizIntensityHeuristic::verifyContrast(QRgb a, QRgb b) const
 {
-    constexpr int matizRange = 3600;    // A tenth of the circle, in Qt's hundredths of a degree.
     constexpr int intensityRange = 204; // Four fifths of 255.
-    // Qt gives grey the hue -1.
-    const auto hueOf = [](QRgb color) { return qRound(std::max(QColor(color).hsvHueF(), 0.0F) * 36000); };
-    return std::abs(hueOf(a) - hueOf(b)) > matizRange
-        || std::abs(QColor(a).value() - QColor(b).value()) > intensityRange;
+    // Hues differ by more than a tenth of the circle, compared without rounding.
+    const Hue first = hueOf(a), second = hueOf(b);
+    const bool otherHue =
+        10 * std::abs(first.turns * second.of - second.turns * first.of) > first.of * second.of;
+    return otherHue || std::abs(QColor(a).value() - QColor(b).value()) > intensityRange;
 }
 
 double ContrastCheckerManager::sum(QRgb a, QRgb b) const

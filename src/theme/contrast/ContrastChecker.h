@@ -40,7 +40,8 @@ private:
 
 class W3CHeuristic : public ContrastChecker {
 public:
-    W3CHeuristic() : ContrastChecker("W3C", 1.0, 0.6) {}
+    static constexpr const char* NAME = "W3C";
+    W3CHeuristic() : ContrastChecker(NAME, 1.0, 0.6) {}
     [[nodiscard]] bool verifyContrast(QRgb a, QRgb b) const override
     {
         return contrast::isContrastCheckerTeste(a, b);
@@ -49,20 +50,23 @@ public:
 
 class HPHeuristic : public ContrastChecker {
 public:
-    HPHeuristic() : ContrastChecker("Hewlett Packard", 0.95, 0.78) {}
+    static constexpr const char* NAME = "Hewlett Packard";
+    HPHeuristic() : ContrastChecker(NAME, 0.95, 0.78) {}
     [[nodiscard]] bool verifyContrast(QRgb a, QRgb b) const override;
 };
 
 /// Compares hue and brightness of the HSB model.
 class MatizIntensityHeuristic : public ContrastChecker {
 public:
-    MatizIntensityHeuristic() : ContrastChecker("Matrix Intensity", 0.7, 0.55) {}
+    static constexpr const char* NAME = "Matrix Intensity";
+    MatizIntensityHeuristic() : ContrastChecker(NAME, 0.7, 0.55) {}
     [[nodiscard]] bool verifyContrast(QRgb a, QRgb b) const override;
 };
 
 class BitShiftHeuristic : public ContrastChecker {
 public:
-    BitShiftHeuristic() : ContrastChecker("Bit Shift", 0, 0) {}
+    static constexpr const char* NAME = "Bit Shift";
+    BitShiftHeuristic() : ContrastChecker(NAME, 0, 0) {}
     [[nodiscard]] bool verifyContrast(QRgb a, QRgb b) const override
     {
         return contrast::isContrastChecker(a, b);

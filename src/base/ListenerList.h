@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace vendrel::base {
@@ -34,6 +35,18 @@ public:
         const std::scoped_lock lock(m_mutex);
         if (const auto found = std::ranges::find(m_listeners, listener); found != m_listeners.end())
             m_listeners.erase(found);
+    }
+
+    /// Moves the listeners of `other` behind this list's own.
+    void takeOver(ListenerList& other)
+    {
+        std::vector<Listener*> moved;
+        {
+            const std::scoped_lock lock(other.m_mutex);
+            moved = std::exchange(other.m_listeners, {});
+        }
+        const std::scoped_lock lock(m_mutex);
+        m_listeners.insert(m_listeners.end(), moved.begin(), moved.end());
     }
 
     void clear()

@@ -72,7 +72,7 @@ void Theme::readFromFile(const QString& file)
     m_definition = std::move(definition);
     m_themeFile = std::move(document);
     m_mobileGroup = &m_themeFile->getMobileGroup();
-    m_errorManager.setIgnoredThemeMessageKeys(ThemeFile::readIgnoredConflicts(file));
+    m_errorManager->setIgnoredThemeMessageKeys(ThemeFile::readIgnoredConflicts(file));
     m_themeFile->open();
     Doc::setThemeClean();
 }
@@ -119,6 +119,14 @@ std::vector<Application*> Theme::getApplicationResources() const
     return m_definition->getThemeElements<Application>();
 }
 
+void Theme::setErrorManager(std::unique_ptr<ThemeMessageManager> manager)
+{
+    if (!manager || &manager->getTheme() != this)
+        throw base::IllegalArgumentException("The message manager belongs to another theme");
+    manager->takeOverListeners(*m_errorManager);
+    m_errorManager = std::move(manager);
+}
+
 double Theme::checkContrast(const std::stop_token& stop)
 {
     return m_contrastChecker->check(stop);
@@ -151,7 +159,7 @@ void Theme::saveTempFileAs(const QString& file)
     checkSummary();
     base::printLine("Saving temp:" + io::absolutePathOf(file));
     writePackage(*newThemeFile(), file);
-    ThemeFile::saveIgnoredConflicts(file, m_errorManager.getIgnoredThemeMessageKeys());
+    ThemeFile::saveIgnoredConflicts(file, m_errorManager->getIgnoredThemeMessageKeys());
 }
 
 void Theme::checkSummary()
@@ -207,7 +215,7 @@ void Theme::replacePackage(const QString& target)
 
 void Theme::finishSave(const QString& file)
 {
-    ThemeFile::saveIgnoredConflicts(file, m_errorManager.getIgnoredThemeMessageKeys());
+    ThemeFile::saveIgnoredConflicts(file, m_errorManager->getIgnoredThemeMessageKeys());
     describeFile(file);
     m_listeners.notify(&ThemeEventListener::themeSaved, *this);
     Doc::setThemeClean();
@@ -235,7 +243,7 @@ void Theme::close(bool force)
 
     m_closed = true;
     m_contrastChecker->detach();
-    m_errorManager.clearAll();
+    m_errorManager->clearAll();
     m_listeners.notify(&ThemeEventListener::themeClosed, *this);
     // Only now have the views stopped reading the unpacked files.
     m_themeFile.reset();

@@ -88,8 +88,12 @@ public:
     }
     [[nodiscard]] drawing::Drawings getPreviewSvg() const { return m_mobileGroup->getAllDisplaySVGs(); }
 
-    [[nodiscard]] ThemeMessageManager& getErrorManager() { return m_errorManager; }
-    [[nodiscard]] std::vector<ThemeMessagePtr> getErrors() const { return m_errorManager.getMessages(); }
+    [[nodiscard]] ThemeMessageManager& getErrorManager() { return *m_errorManager; }
+    [[nodiscard]] std::vector<ThemeMessagePtr> getErrors() const { return m_errorManager->getMessages(); }
+
+    /// Replaces the messages by those of `manager`, which must be one of this theme's. The views that
+    /// follow the messages follow the new manager.
+    void setErrorManager(std::unique_ptr<ThemeMessageManager> manager);
 
     /// A worker that may outlive the theme runs the check through its own share.
     [[nodiscard]] std::shared_ptr<ContrastCheck> getContrastCheck() const { return m_contrastChecker; }
@@ -142,7 +146,7 @@ private:
     void describeFile(const QString& file);
 
     base::ListenerList<ThemeEventListener> m_listeners;
-    ThemeMessageManager m_errorManager{*this};
+    std::unique_ptr<ThemeMessageManager> m_errorManager = std::make_unique<ThemeMessageManager>(*this);
     std::shared_ptr<ContrastCheck> m_contrastChecker;
     std::unique_ptr<QTemporaryDir> m_privateDirectory;
     int m_privateFolderCount = 0;

@@ -285,6 +285,18 @@ TEST_F(ElementTest, IgnoringMovesAMessageBetweenTheLists)
     EXPECT_EQ(messages().getIgnoredCounter() + messages().getErrorCounter(), 0);
 }
 
+TEST_F(ElementTest, AReplacedMessageManagerKeepsItsListeners)
+{
+    create();
+    messages().bad(slot("text"), "old");
+    theme().setErrorManager(std::make_unique<ThemeMessageManager>(theme()));
+    EXPECT_THAT(theme().getErrors(), IsEmpty());
+    messages().bad(slot("back"), "new");
+    EXPECT_THAT(m_log.take(), ElementsAre("added text", "added back"));
+
+    EXPECT_THROW(theme().setErrorManager(nullptr), base::IllegalArgumentException);
+}
+
 TEST_F(ElementTest, OneThemeIsOpenAtATimeAndChangesKeepItOpen)
 {
     create();

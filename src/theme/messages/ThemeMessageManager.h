@@ -51,6 +51,11 @@ public:
     [[nodiscard]] int getNonConformantCounter() const { return m_nonConformantCounter; }
     [[nodiscard]] int getIgnoredCounter() const { return m_ignoredCounter; }
 
+    [[nodiscard]] Theme& getTheme() const { return m_theme; }
+
+    /// The listeners of `previous` hear this manager from now on.
+    void takeOverListeners(ThemeMessageManager& previous) { m_listeners.takeOver(previous.m_listeners); }
+
     void addThemeErrorListener(ThemeMessageListener* listener) { m_listeners.add(listener); }
     void removeThemeErrorListener(ThemeMessageListener* listener) { m_listeners.remove(listener); }
 

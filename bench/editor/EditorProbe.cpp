@@ -128,15 +128,30 @@ double retainedMebibytes()
     return residentMebibytes();
 }
 
-/// Temporary files, descriptors and threads.
-qsizetype heldResources()
+qsizetype countHeld()
 {
-    // Qt keeps idle threads of its own pool, which scales pictures, for half a minute; they are not ours.
-    QThreadPool::globalInstance()->waitForDone();
     qsizetype count = 0;
     for (const QString& folder : {io::Storage::hostDirectory(io::Storage::TEMP), QString("/proc/self/fd"),
                                   QString("/proc/self/task")})
         count += QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    return count;
+}
+
+/// Temporary files, descriptors and threads, once the threads that are ending have gone.
+qsizetype heldResources()
+{
+    // Qt keeps idle threads of its own pool, which scales pictures, for half a minute; they are not ours.
+    QThreadPool::globalInstance()->waitForDone();
+    // A thread that has been waited for is still listed until the system has ended it, later under load.
+    constexpr int steadyRounds = 5;
+    constexpr int mostRounds = 100;
+    qsizetype count = countHeld();
+    for (int steady = 0, round = 0; steady < steadyRounds && round < mostRounds; ++round) {
+        runEventLoopFor(50ms);
+        const qsizetype now = countHeld();
+        steady = now == count ? steady + 1 : 0;
+        count = now;
+    }
     return count;
 }
 

@@ -86,7 +86,9 @@ void PanelPreviewerSound::setFile(const QString& file, bool playable)
 {
     stop();
     m_isFileSet = QFileInfo(file).isFile();
-    m_isPCSound = file.isEmpty() || sound::hasPlayableExtension(file);
+    // Only a sound that is already known not to play is judged by its name: a file that fails to load
+    // now is a damaged file of a kind that computers play, not one that only phones play.
+    m_isPCSound = playable || file.isEmpty() || sound::hasPlayableExtension(file);
     m_isPlayableSound = playable && (!m_isFileSet || loadSound(file));
     showState();
 }

@@ -240,5 +240,35 @@ TEST(WindowGeometryTest, FitsTheStoredBoundsToTheScreen)
     }
 }
 
+TEST(WindowGeometryTest, StoresTheBoundsOnlyOfANormalWindow)
+{
+    const QStringList keys = {"screenWidth", "screenHeight", "screenX", "screenY", "screenState"};
+    const std::vector<int> before = {901, 701, 11, 21, 4};
+    const struct {
+        const char* window;
+        Qt::WindowState state;
+        std::vector<int> stored;
+    } cases[] = {
+        {"normal", Qt::WindowNoState, {810, 620, 30, 40, 0}},
+        {"maximised", Qt::WindowMaximized, {901, 701, 11, 21, 6}},
+        {"minimised", Qt::WindowMinimized, before},
+    };
+    for (const auto& c : cases) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            viewPreferences().put(keys[i], before.at(i));
+        QWidget window;
+        window.resize(810, 620);
+        window.move(30, 40);
+        window.show();
+        window.setWindowState(c.state);
+        WindowGeometry::store(window);
+        std::vector<int> stored;
+        for (const QString& key : keys)
+            stored.push_back(viewPreferences().getInt(key, -1));
+        EXPECT_EQ(stored, c.stored) << c.window;
+        viewPreferences().remove("");
+    }
+}
+
 } // namespace
 } // namespace vendrel::ui

@@ -3,6 +3,7 @@
 #include "io/Files.h"
 
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace vendrel::test {
 
@@ -124,6 +125,26 @@ QRect Desktop::activeWindowBounds()
     };
     return {figure("Absolute upper-left X"), figure("Absolute upper-left Y"), figure("Width"),
             figure("Height")};
+}
+
+QRect Desktop::activeFrameBounds()
+{
+    const QString extents =
+        ask("xprop", {"-id", ask("xdotool", {"getactivewindow"}), "_NET_FRAME_EXTENTS"}).section('=', 1);
+    const QStringList frame = extents.split(',');
+    if (frame.size() != 4)
+        throw base::Exception("The window manager gives no frame: " + extents);
+    const auto side = [&](int index) { return frame.at(index).trimmed().toInt(); };
+    return activeWindowBounds().marginsAdded({side(0), side(2), side(1), side(3)});
+}
+
+void Desktop::storePreferences(const QString& node, const QVariantMap& values)
+{
+    QSettings preferences(m_home.path("config/Vendrel/Vendrel.conf"), QSettings::IniFormat);
+    preferences.remove(node);
+    preferences.beginGroup(node);
+    for (const auto& [key, value] : values.asKeyValueRange())
+        preferences.setValue(key, value);
 }
 
 void Desktop::placeActiveWindow(const QRect& bounds)

@@ -32,7 +32,13 @@ public:
     /// Relative to the active window.
     void click(QPoint point);
     void placeActiveWindow(const QRect& bounds);
+    /// Without the window manager's frame.
     [[nodiscard]] QRect activeWindowBounds();
+    /// With the window manager's frame.
+    [[nodiscard]] QRect activeFrameBounds();
+
+    /// Replaces what the editor keeps in that node of its preferences.
+    void storePreferences(const QString& node, const QVariantMap& values);
 
     /// Waits for a file chooser, types the path and confirms.
     void chooseFile(const QString& title, const QString& path);

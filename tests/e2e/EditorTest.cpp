@@ -145,6 +145,38 @@ TEST_F(EditorTest, OpensSavesClosesAndComesBackWhereItWasLeft)
     exitEditor();
 }
 
+/// Within one pixel, as the spare room may be odd.
+bool isCentred(const QRect& window, const QRect& area)
+{
+    const QPoint offset = window.center() - area.center();
+    return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+TEST_F(EditorTest, FitsAndCentresItsWindowsWithTheirFrames)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    m_desktop.storePreferences("vendrel.framework.view.components", {{"screenHeight", 2000}});
+    m_desktop.startEditor();
+    EXPECT_TRUE(eventually([&] { return m_desktop.activeFrameBounds().height() == screen.height(); }));
+    const QRect tall = m_desktop.activeFrameBounds();
+    EXPECT_EQ(tall.intersected(screen), tall);
+    exitEditor();
+
+    m_desktop.storePreferences("vendrel.framework.view.components", {});
+    m_desktop.startEditor();
+    EXPECT_TRUE(eventually([&] { return isCentred(m_desktop.activeFrameBounds(), screen); }))
+        << testing::PrintToString(m_desktop.activeFrameBounds());
+    EXPECT_EQ(m_desktop.activeWindowBounds().size(), QSize(800, 600));
+    const QRect window = m_desktop.activeFrameBounds();
+    m_desktop.press({"ctrl+n"});
+    m_desktop.waitForWindow("New theme");
+    const QRect chooser = m_desktop.activeFrameBounds();
+    EXPECT_TRUE(isCentred(chooser, window)) << testing::PrintToString(chooser);
+    m_desktop.press({"Escape"});
+    m_desktop.waitForWindow("Vendrel");
+    exitEditor();
+}
+
 TEST_F(EditorTest, CarriesADesignerThroughADay)
 {
     liveADesignersDay(VENDREL_APP_DIR);

@@ -223,19 +223,30 @@ TEST_F(DocumentCommandsTest, OffersTheExportOnlyForAQualcommThemeWithoutErrors)
 
 TEST(WindowGeometryTest, FitsTheStoredBoundsToTheScreen)
 {
+    // Bounds are the window's inside and the top-left corner of its frame.
+    const QMargins frame(1, 20, 1, 5);
     const struct {
+        const char* shows;
         QVariantMap stored;
+        QMargins frame;
         QRect bounds;
     } cases[] = {
-        {{}, {240, 212, 800, 600}},
-        {{{"screenWidth", 5000}, {"screenY", 7}}, {0, 7, 1280, 600}},
-        {{{"screenX", 3000}, {"screenY", 2000}}, {240, 212, 800, 600}},
-        {{{"screenX", -50}, {"screenHeight", "tall"}}, {-50, 212, 800, 600}},
+        {"the default, centred", {}, {}, {240, 212, 800, 600}},
+        {"a clipped width", {{"screenWidth", 5000}, {"screenY", 7}}, {}, {0, 7, 1280, 600}},
+        {"positions beyond the screen", {{"screenX", 3000}, {"screenY", 2000}}, {}, {240, 212, 800, 600}},
+        {"a position off the screen", {{"screenX", -50}, {"screenHeight", "tall"}}, {}, {-50, 212, 800, 600}},
+        {"the default in its frame", {}, frame, {239, 199, 800, 600}},
+        {"a clipped height in its frame", {{"screenHeight", 2000}}, frame, {239, 0, 800, 999}},
+        {"a clipped width in its frame", {{"screenWidth", 5000}, {"screenY", 7}}, frame, {0, 7, 1278, 600}},
+        {"positions beyond the screen in a frame",
+         {{"screenX", 3000}, {"screenY", 2000}},
+         frame,
+         {239, 199, 800, 600}},
     };
     for (const auto& c : cases) {
         for (const auto& [key, value] : c.stored.asKeyValueRange())
             viewPreferences().put(key, value);
-        EXPECT_EQ(WindowGeometry::storedBounds({0, 0, 1280, 1024}), c.bounds);
+        EXPECT_EQ(WindowGeometry::storedBounds({0, 0, 1280, 1024}, c.frame), c.bounds) << c.shows;
         viewPreferences().remove("");
     }
 }

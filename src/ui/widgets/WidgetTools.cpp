@@ -1,11 +1,13 @@
 #include "ui/widgets/WidgetTools.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace vendrel::ui {
 
@@ -84,6 +86,87 @@ void acceptAsCopy(QDropEvent& event)
     event.accept();
 }
 
+namespace {
+
+constexpr char placementName[] = "placementOnceFramed";
+
+[[nodiscard]] bool isUndecorated(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return window.windowFlags().testFlag(Qt::FramelessWindowHint) || type == Qt::SplashScreen
+        || type == Qt::Popup || type == Qt::ToolTip;
+}
+
+[[nodiscard]] QMargins ownFrameOf(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+/// Gives a placement its second go once the window manager has framed the window, which it has done by
+/// the time the window is first exposed.
+class PlacementOnceFramed : public QObject {
+public:
+    PlacementOnceFramed(QWidget& window, const QMargins& guess, std::function<void(const QMargins&)> place)
+        : QObject(&window), m_window(window), m_guess(guess), m_place(std::move(place))
+    {
+        setObjectName(placementName);
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWindow* const handle = m_window.windowHandle();
+        if (watched == &m_window && event->type() == QEvent::Show && handle)
+            handle->installEventFilter(this);
+        else if (watched == handle && event->type() == QEvent::Expose && handle->isExposed())
+            placeOnce();
+        return false;
+    }
+
+private:
+    void placeOnce()
+    {
+        const QMargins frame = ownFrameOf(m_window);
+        // A maximised or minimised window is the window manager's to place.
+        if (frame != m_guess && m_window.windowState() == Qt::WindowNoState)
+            m_place(frame);
+        deleteLater();
+    }
+
+    QWidget& m_window;
+    QMargins m_guess;
+    std::function<void(const QMargins&)> m_place;
+};
+
+} // namespace
+
+QMargins frameMarginsOf(const QWidget& window)
+{
+    const QMargins own = ownFrameOf(window);
+    if (!own.isNull() || isUndecorated(window))
+        return own;
+    QWidgetList others = QApplication::topLevelWidgets();
+    if (const QWidget* parent = window.parentWidget())
+        others.prepend(parent->window());
+    for (const QWidget* other : std::as_const(others)) {
+        if (other != &window && other->isVisible() && !isUndecorated(*other) && !ownFrameOf(*other).isNull())
+            return ownFrameOf(*other);
+    }
+    return {};
+}
+
+void placeByFrame(QWidget& window, std::function<void(const QMargins& frame)> place)
+{
+    delete window.findChild<QObject*>(placementName, Qt::FindDirectChildrenOnly);
+    const QMargins guess = frameMarginsOf(window);
+    place(guess);
+    if (!window.isVisible())
+        new PlacementOnceFramed(window, guess, std::move(place));
+}
+
 QPoint CenterWindow::positionIn(const QRect& area, QSize size)
 {
     const QSize spare = area.size() - size.boundedTo(area.size());
@@ -92,12 +175,16 @@ QPoint CenterWindow::positionIn(const QRect& area, QSize size)
 
 void CenterWindow::Center(QWidget& window)
 {
-    window.move(positionIn(window.screen()->geometry(), window.size()));
+    placeByFrame(window, [&window](const QMargins& frame) {
+        window.move(positionIn(window.screen()->geometry(), window.size().grownBy(frame)));
+    });
 }
 
 void CenterWindow::Center(const QWidget& parent, QWidget& window)
 {
-    window.move(positionIn(parent.frameGeometry(), window.size()));
+    placeByFrame(window, [&window, area = parent.frameGeometry()](const QMargins& frame) {
+        window.move(positionIn(area, window.size().grownBy(frame)));
+    });
 }
 
 } // namespace vendrel::ui

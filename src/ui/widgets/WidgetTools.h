@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 
+#include <functional>
+
 class QDropEvent;
 class QLabel;
 class QMimeData;
@@ -48,9 +50,21 @@ void bringToFront(QWidget& widget);
 /// Answering "move" would have the source of the drag delete its file.
 void acceptAsCopy(QDropEvent& event);
 
-/// Places a window without resizing it. One that is too large goes to the corner.
+/// What the window manager puts around `window`: its own frame once it has one, otherwise that of a
+/// framed window on the screen, as a desktop decorates its windows alike. None for a window that is not
+/// decorated, nor while no window has been framed yet.
+[[nodiscard]] QMargins frameMarginsOf(const QWidget& window);
+
+/// Calls `place` with the frame that `window` is likely to get. Until its frame is known (before the
+/// window is first on the screen), `place` is called once more when the window manager has framed it, if
+/// the frame differs then and the window is still in its normal state. A later call takes over from it.
+void placeByFrame(QWidget& window, std::function<void(const QMargins& frame)> place);
+
+/// Places a window without resizing it, by its whole size, frame included. One that is too large goes to
+/// the corner.
 namespace CenterWindow {
 
+/// Where the top-left corner of something of that `size` goes.
 [[nodiscard]] QPoint positionIn(const QRect& area, QSize size);
 
 /// In the middle of the screen.

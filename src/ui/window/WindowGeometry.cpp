@@ -16,13 +16,13 @@ constexpr int maximizedState = 2 | 4;
 
 } // namespace
 
-QRect WindowGeometry::storedBounds(const QRect& screen)
+QRect WindowGeometry::storedBounds(const QRect& screen, const QMargins& frame)
 {
     const base::Preferences preferences = viewPreferences();
     const QSize size = QSize(preferences.getInt("screenWidth", 800), preferences.getInt("screenHeight", 600))
                            .expandedTo({0, 0})
-                           .boundedTo(screen.size());
-    const QPoint centred = CenterWindow::positionIn(screen, size);
+                           .boundedTo(screen.size().shrunkBy(frame));
+    const QPoint centred = CenterWindow::positionIn(screen, size.grownBy(frame));
     const auto coordinate = [&](const QString& key, int limit, int fallback) {
         const int stored = preferences.getInt(key, unsetPosition);
         return stored == unsetPosition || stored > limit ? fallback : stored;
@@ -38,9 +38,12 @@ void WindowGeometry::restore(QWidget& window)
     const base::Preferences preferences = viewPreferences();
     const QScreen* left = window.screen()->virtualSiblingAt(
         {preferences.getInt("screenX", 0), preferences.getInt("screenY", 0)});
-    const QRect bounds = storedBounds((left ? left : window.screen())->geometry());
-    window.resize(bounds.size());
-    window.move(bounds.topLeft());
+    const QRect screen = (left ? left : window.screen())->geometry();
+    placeByFrame(window, [&window, screen](const QMargins& frame) {
+        const QRect bounds = storedBounds(screen, frame);
+        window.resize(bounds.size());
+        window.move(bounds.topLeft());
+    });
     if ((preferences.getInt("screenState", normalState) & maximizedState) != 0)
         window.setWindowState(Qt::WindowMaximized);
 }

@@ -88,6 +88,9 @@ void ModalScript::expectGroup(const std::optional<QString>& group)
 void WindowTest::SetUp()
 {
     base::Debug::turnOff();
+    // A double click sent to a widget leaves its button held for the events that follow, even those of
+    // later tests.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     m_frame = std::make_unique<ui::FrameVendrel>();
     QObject::connect(m_frame.get(), &ui::FrameVendrel::exited, [this] { m_exited = true; });
     m_frame->resize(800, 600);

@@ -2,6 +2,7 @@
 
 #include "ui/report/ThemeMessageListCellRenderer.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 namespace vendrel::ui {
@@ -80,12 +81,36 @@ JThemeMessageList::JThemeMessageList(QWidget* parent) : QListView(parent), m_mod
     connect(m_model, &Model::dataChanged, this, [this] { scheduleDelayedItemsLayout(); });
 }
 
+void JThemeMessageList::mousePressEvent(QMouseEvent* event)
+{
+    // Below the rows, the view would clear the selection on the release, and the menu would not open.
+    if (event->button() == Qt::RightButton)
+        event->accept();
+    else
+        QListView::mousePressEvent(event);
+}
+
+void JThemeMessageList::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit menuRequested(event->position().toPoint());
+    else
+        QListView::mouseReleaseEvent(event);
+}
+
 void JThemeMessageList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         QListView::mouseDoubleClickEvent(event);
     else
-        QListView::mousePressEvent(event);
+        mousePressEvent(event);
+}
+
+void JThemeMessageList::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A click opens the menu on its release, whether the platform asks on the press or on the release.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        emit menuRequested(event->pos());
 }
 
 void JThemeMessageList::add(const ThemeMessagePtr& message)

@@ -15,8 +15,7 @@ PanelThemeMessageList::PanelThemeMessageList() : m_list(new JThemeMessageList), 
     tightLayout<QVBoxLayout>(this)->addWidget(m_list);
     addMenuItem("PanelThemeMessage.change_value", [this] { goToSelectedResource(); });
 
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
+    connect(m_list, &JThemeMessageList::menuRequested, this, [this](QPoint point) {
         if (getSelectedThemeMessage())
             m_menu->popup(m_list->viewport()->mapToGlobal(point));
     });

@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include "ui/widgets/Shades.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
@@ -44,6 +46,28 @@ TEST_F(ReportTest, ARightClickBelowTheRowsKeepsTheSelectionAndOpensTheMenuThere)
         EXPECT_EQ(menu->pos(), rows.viewport()->mapToGlobal(below)) << c.way;
         menu->close();
         settle();
+    }
+}
+
+TEST_F(ReportTest, TheReportIsFramedByALineTwoPixelsWide)
+{
+    newTheme("tavik");
+    QWidget& report = showTab("PanelThemeReport");
+    const QImage image = report.grab().toImage();
+    const QColor line = CaptionColors(report.palette()).border;
+    const QPoint middle = image.rect().center();
+    for (int inset : {0, 1, 2}) {
+        const struct {
+            const char* side;
+            QPoint pixel;
+        } sides[] = {
+            {"left", {inset, middle.y()}},
+            {"right", {image.width() - 1 - inset, middle.y()}},
+            {"top", {middle.x(), inset}},
+            {"bottom", {middle.x(), image.height() - 1 - inset}},
+        };
+        for (const auto& s : sides)
+            EXPECT_EQ(image.pixelColor(s.pixel) == line, inset < 2) << s.side << " at " << inset;
     }
 }
 

@@ -57,7 +57,9 @@ void PanelThemeReport::paintEvent(QPaintEvent* event)
     JLighterPanel::paintEvent(event);
     QPainter painter(this);
     painter.setPen(CaptionColors(palette()).border);
-    LineBorder::paintBorder(painter, rect().adjusted(1, 1, -1, -1));
+    // A line two pixels wide, which fills the margins around the tabs.
+    for (const QRect& ring : {rect(), rect().adjusted(1, 1, -1, -1)})
+        LineBorder::paintBorder(painter, ring);
 }
 
 } // namespace vendrel::ui

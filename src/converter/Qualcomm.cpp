@@ -27,6 +27,7 @@ void Qualcomm::stop()
 
 void Qualcomm::endProcess(bool isSuccess)
 {
+    m_hasEnded = true;
     reportingFailures([this, isSuccess] { m_files.finish(isSuccess); });
     m_listener.processEnded();
 }

@@ -19,7 +19,8 @@ public:
 };
 
 /// One export: converts a temporary copy of a theme, which it takes over, into the target. Destroying
-/// it stops the converter and puts the files in order without a report.
+/// it stops the converter and puts the files in order without a report; since that waits for a converter
+/// that is still running, only leaving the editor may destroy a running export.
 class Qualcomm : private QualcommParserListener {
 public:
     Qualcomm(const QString& source, const QString& target, QualcommListener& listener)
@@ -30,8 +31,12 @@ public:
     /// Starts the converter, once. A failure to do so is reported and ends the export.
     void process();
 
-    /// Does nothing unless the converter is running.
+    /// Asks the converter to end and returns at once; processEnded() follows once it is gone. Does nothing
+    /// unless the converter is running.
     void stop();
+
+    /// From a successful start until processEnded().
+    [[nodiscard]] bool isRunning() const { return m_parser && !m_hasEnded; }
 
 private:
     void catchException(const QString& text, const RowIcon& icon) override { msgProcess(text, icon); }
@@ -44,6 +49,7 @@ private:
 
     QualcommListener& m_listener;
     bool m_started = false;
+    bool m_hasEnded = false;
     ExportFiles m_files;
     std::unique_ptr<QualcommParser> m_parser; ///< Goes first: no converter may write to a restored target.
 };

@@ -32,15 +32,27 @@ QualcommParser::QualcommParser(const QStringList& command, QualcommParserListene
     : m_listener(listener)
 {
     start(command);
+    // Output that arrives after the end is read and dropped, so that a converter never blocks on it.
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_timer, [this] { readOutput(); });
-    QObject::connect(&m_process, &QProcess::finished, &m_timer, [this] { outputEnded(); });
+    QObject::connect(&m_process, &QProcess::finished, &m_timer, [this] { processGone(); });
     m_timer.callOnTimeout([this] { cancelParserTask(TIMED_OUT); });
     m_timer.start(timeout);
+    m_grace.setSingleShot(true);
+    m_grace.callOnTimeout([this] { kill(); });
 }
 
 QualcommParser::~QualcommParser()
 {
-    destroyProcess();
+    m_process.disconnect(&m_timer);
+    if (!std::exchange(m_cancel, true))
+        terminate();
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const auto left = std::max<qint64>(0, m_killDeadline.remainingTime());
+    if (m_process.waitForFinished(static_cast<int>(left)))
+        return;
+    kill();
+    m_process.waitForFinished(graceMilliseconds);
 }
 
 void QualcommParser::start(const QStringList& command)
@@ -112,28 +124,44 @@ void QualcommParser::cancelParserTask(const QString& message)
 
 void QualcommParser::end(bool isSuccess)
 {
-    if (m_cancel)
-        return;
-    destroyProcess();
-    m_listener.endProcess(isSuccess);
-}
-
-void QualcommParser::destroyProcess()
-{
     if (std::exchange(m_cancel, true))
         return;
+    m_isSuccess = isSuccess;
     m_timer.stop();
-    m_process.disconnect(&m_timer);
-    if (m_processGroup <= 0)
-        return;
+    terminate();
+    if (m_process.state() == QProcess::NotRunning)
+        processGone();
+}
 
-    const auto group = static_cast<pid_t>(m_processGroup);
-    ::killpg(group, SIGTERM);
-    if (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(graceMilliseconds))
-        return;
-    ::killpg(group, SIGKILL);
+void QualcommParser::signalGroup(int signal) const
+{
+    // A group of 0 would be the editor's own.
+    if (m_processGroup > 0)
+        ::killpg(static_cast<pid_t>(m_processGroup), signal);
+}
+
+void QualcommParser::terminate()
+{
+    signalGroup(SIGTERM);
+    m_killDeadline.setRemainingTime(graceMilliseconds);
+    if (m_process.state() != QProcess::NotRunning)
+        m_grace.start(graceMilliseconds);
+}
+
+void QualcommParser::kill()
+{
+    signalGroup(SIGKILL);
     m_process.kill();
-    m_process.waitForFinished(graceMilliseconds);
+}
+
+void QualcommParser::processGone()
+{
+    if (!m_cancel)
+        return outputEnded();
+    if (std::exchange(m_isReported, true))
+        return;
+    m_grace.stop();
+    m_listener.endProcess(m_isSuccess);
 }
 
 } // namespace vendrel::converter

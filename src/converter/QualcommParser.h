@@ -2,6 +2,7 @@
 
 #include "base/Resource.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTimer>
 
@@ -18,7 +19,8 @@ public:
     virtual ~QualcommParserListener() = default;
     virtual void catchException(const QString& text, const RowIcon& icon) = 0;
 
-    /// Called once; the process is gone by then. `isSuccess` is what the converter's end line said.
+    /// Called once, from the event loop, when the process is gone. `isSuccess` is what the converter's end
+    /// line said.
     virtual void endProcess(bool isSuccess) = 0;
     virtual void msgProcess(const QString& text, const RowIcon& icon) = 0;
 
@@ -27,7 +29,9 @@ public:
 };
 
 /// Owns a converter's process and turns its output into reports, on the event loop. The run ends with
-/// the end line, a malformed line, the end of the output, a long silence or cancel().
+/// the end line, a malformed line, the end of the output, a long silence or cancel(). Ending never waits:
+/// the converter is asked to stop, killed when it has not within its grace time, and endProcess() follows
+/// once it is gone.
 class QualcommParser {
 public:
     static constexpr std::chrono::milliseconds TIMER_PROCESS{10'000};
@@ -40,10 +44,12 @@ public:
     /// Starts the program, without a shell. Throws IOException when it cannot be started.
     QualcommParser(const QStringList& command, QualcommParserListener& listener);
 
-    /// Ends the process without a report.
+    /// Ends the process without a report. A converter that still runs is waited for, at most for what is
+    /// left of its grace time before it is killed: only for leaving the editor.
     ~QualcommParser();
     Q_DISABLE_COPY_MOVE(QualcommParser)
 
+    /// Returns at once; endProcess() follows when the converter is gone.
     void cancel() { end(false); }
 
 private:
@@ -53,14 +59,21 @@ private:
     void parser(const QByteArray& line);
     void cancelParserTask(const QString& message);
     void end(bool isSuccess);
-    void destroyProcess();
+    void signalGroup(int signal) const;
+    void terminate();
+    void kill();
+    void processGone();
 
     QualcommParserListener& m_listener;
     QProcess m_process;
     qint64 m_processGroup = 0;
     QTimer m_timer;
+    QTimer m_grace; ///< From the request to stop to the kill.
+    QDeadlineTimer m_killDeadline;
     QByteArray m_line; ///< As much of the current line as has arrived.
     bool m_cancel = false;
+    bool m_isSuccess = false;
+    bool m_isReported = false;
 };
 
 } // namespace vendrel::converter

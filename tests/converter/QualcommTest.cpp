@@ -42,13 +42,6 @@ struct Export : QualcommListener {
     std::optional<Qualcomm> qualcomm;
 };
 
-/// One that has ended and only waits to be collected does not count.
-bool isAlive(int process)
-{
-    QFile status(QString("/proc/%1/stat").arg(process));
-    return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
-}
-
 TEST(ConfigQualcommTest, PathsNeverChangeTheCommand)
 {
     const QString program = QDir::currentPath() + "/vzk.exe";
@@ -150,10 +143,16 @@ TEST(QualcommTest, StoppingOrDestroyingEndsAllProcessesAndRestoresTheTarget)
         ASSERT_TRUE(eventually([&] { return run.progress > 0; }));
         ASSERT_TRUE(isAlive(run.progress));
 
-        if (isDestroyed)
+        if (isDestroyed) {
             run.qualcomm.reset();
-        else
+        } else {
+            // Stopping never waits: the converter keeps its grace time, and the old target waits for it.
             run.qualcomm->stop();
+            EXPECT_TRUE(isAlive(run.progress));
+            EXPECT_EQ(run.endings, 0);
+            EXPECT_EQ(io::readFile(target), "partial\n");
+            ASSERT_TRUE(run.ends());
+        }
         EXPECT_EQ(run.endings, isDestroyed ? 0 : 1);
         EXPECT_THAT(run.rows, testing::IsEmpty());
         EXPECT_EQ(io::readFile(target), "old");

@@ -56,7 +56,10 @@ FrameQualcommViewer::FrameQualcommViewer(const QString& source, const QString& t
     connect(rows, &QScrollBar::rangeChanged, rows, [rows] { rows->setValue(rows->maximum()); });
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_qualcomm.stop(); });
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        m_stop->setEnabled(false);
+        m_qualcomm.stop();
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_qualcomm.stop(); });
 }
 
@@ -65,6 +68,10 @@ void FrameQualcommViewer::done(int result)
     m_qualcomm.stop();
     if (instance == this)
         instance.clear();
+    // A converter may take its grace time to go, and the export is in order only after that: until then
+    // the viewer keeps it, out of sight.
+    m_isLingering = m_qualcomm.isRunning();
+    setAttribute(Qt::WA_DeleteOnClose, !m_isLingering);
     QDialog::done(result);
 }
 
@@ -90,6 +97,8 @@ void FrameQualcommViewer::processEnded()
     m_ok->setEnabled(true);
     m_ok->setFocus();
     m_stop->setEnabled(false);
+    if (m_isLingering)
+        deleteLater();
 }
 
 } // namespace vendrel::ui

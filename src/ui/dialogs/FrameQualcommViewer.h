@@ -10,8 +10,9 @@ namespace vendrel::ui {
 
 class JListString;
 
-/// Runs one export and shows how it goes, beside a main window that stays usable. It deletes itself
-/// when it is closed. Closing or destroying it stops the converter.
+/// Runs one export and shows how it goes, beside a main window that stays usable. Closing it stops the
+/// converter and hides it at once; it deletes itself once the converter is gone. Destroying it waits for
+/// that, as only leaving the editor should.
 class FrameQualcommViewer : public QDialog, private converter::QualcommListener {
 public:
     /// A new viewer. It takes over `source`, the temporary copy, and removes it however the export ends.
@@ -40,6 +41,7 @@ private:
     QPushButton* m_stop;
     QProgressBar* m_progressBar;
     converter::Qualcomm m_qualcomm;
+    bool m_isLingering = false; ///< Closed, with the converter still going.
 };
 
 } // namespace vendrel::ui

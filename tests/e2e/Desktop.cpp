@@ -65,6 +65,12 @@ void Desktop::waitUntil(const QString& what, const std::function<bool()>& condit
                               + editorErrors());
 }
 
+void Desktop::setMachinePreference(const QString& node, const QString& key, const QString& value)
+{
+    QSettings machine(m_home.path("machine/Vendrel/Vendrel.conf"), QSettings::IniFormat);
+    machine.setValue(node + '/' + key, value);
+}
+
 void Desktop::startEditor(const QString& installation)
 {
     m_editor.setWorkingDirectory(installation);

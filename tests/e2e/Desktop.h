@@ -13,6 +13,9 @@ public:
     Desktop();
     ~Desktop();
 
+    /// For the editors started from now on.
+    void setMachinePreference(const QString& node, const QString& key, const QString& value);
+
     /// Starts the editor of that installation in its folder and waits for the main window.
     void startEditor(const QString& installation = VENDREL_APP_DIR);
 

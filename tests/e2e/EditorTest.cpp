@@ -190,5 +190,42 @@ TEST_F(EditorTest, RunsWhereverTheInstallationIsCopied)
     liveADesignersDay(copy);
 }
 
+TEST_F(EditorTest, ClosingAnExportDuringItsRunFreesTheWindowAtOnceAndLeavesNothing)
+{
+    const QString pidFile = m_work.path("converter.pid");
+    const QString converter =
+        m_work.write("stubborn.sh",
+                     "trap '' TERM\necho $$ > '" + pidFile.toUtf8()
+                         + "'\nprintf partial > \"$2\"\nwhile :; do echo PROG:50; sleep 0.05; done");
+    m_desktop.setMachinePreference("vendrel.qualcommcommandline", "qualcomm_command_line",
+                                   "/bin/sh '" + converter + "' {1} {2}");
+    const QStringList installed = namesIn(VENDREL_APP_DIR);
+    m_desktop.startEditor();
+    newQualcommTheme();
+    const QString target = m_work.path("out.jqt");
+    m_desktop.press(exportItem);
+    m_desktop.chooseFile("Export for Qualcomm", target);
+    m_desktop.waitForWindow("Qualcomm Export *");
+    ASSERT_TRUE(eventually([&] { return QFileInfo::exists(target) && QFileInfo::exists(pidFile); }));
+    const int process = io::readFile(pidFile).trimmed().toInt();
+
+    // The main window takes the next command while the converter still has its grace time.
+    m_desktop.press({"alt+F4"});
+    m_desktop.waitForWindow("Vendrel");
+    m_desktop.press({"ctrl+o"});
+    m_desktop.waitForWindow("Open theme");
+    EXPECT_TRUE(isAlive(process));
+    m_desktop.press({"Escape"});
+    m_desktop.waitForWindow("Vendrel");
+
+    EXPECT_TRUE(eventually([&] { return !isAlive(process); }));
+    EXPECT_TRUE(eventually([&] { return namesIn(VENDREL_APP_DIR) == installed; }));
+    EXPECT_THAT(m_work.names(), ElementsAre("converter.pid", "stubborn.sh"));
+    m_desktop.press(exitItem);
+    m_desktop.waitForWindow("Unsaved changes");
+    m_desktop.press({"alt+n"});
+    EXPECT_EQ(m_desktop.waitForExit(), 0);
+}
+
 } // namespace
 } // namespace vendrel::test

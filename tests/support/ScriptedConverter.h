@@ -25,13 +25,6 @@ private:
     }
 };
 
-/// One that has ended and only waits to be collected does not count.
-inline bool isAlive(int process)
-{
-    QFile status(QString("/proc/%1/stat").arg(process));
-    return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
-}
-
 /// Has exports run a shell script, with the source in $1 and the target in $2.
 class ScriptedConverter {
 public:

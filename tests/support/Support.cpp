@@ -163,6 +163,12 @@ QString standardErrorOf(const std::function<void()>& step)
     return QString::fromStdString(testing::internal::GetCapturedStderr());
 }
 
+bool isAlive(int process)
+{
+    QFile status(QString("/proc/%1/stat").arg(process));
+    return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
+}
+
 bool eventually(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition, 30'000);

@@ -75,6 +75,9 @@ QByteArray run(const QString& program, const QStringList& arguments, const QStri
 [[nodiscard]] QString standardOutputOf(const std::function<void()>& step);
 [[nodiscard]] QString standardErrorOf(const std::function<void()>& step);
 
+/// Whether that process runs. One that has ended and only waits to be collected does not count.
+[[nodiscard]] bool isAlive(int process);
+
 /// Runs the event loop until `condition` holds; false when it does not within a generous time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 

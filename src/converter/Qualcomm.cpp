@@ -5,6 +5,15 @@
 
 namespace vendrel::converter {
 
+Qualcomm::~Qualcomm()
+{
+    if (!m_parser || m_hasEnded)
+        return;
+    const bool isSuccess = m_parser->hasSucceeded();
+    m_parser.reset();
+    base::printingFailures([this, isSuccess] { m_files.finish(isSuccess); });
+}
+
 void Qualcomm::process()
 {
     if (std::exchange(m_started, true))

@@ -28,6 +28,10 @@ public:
     {
     }
 
+    /// A converter that has reported success keeps its target, also when it has not ended yet.
+    ~Qualcomm() override;
+    Q_DISABLE_COPY_MOVE(Qualcomm)
+
     /// Starts the converter, once. A failure to do so is reported and ends the export.
     void process();
 

@@ -52,6 +52,9 @@ public:
     /// Returns at once; endProcess() follows when the converter is gone.
     void cancel() { end(false); }
 
+    /// Whether the converter's end line has reported success.
+    [[nodiscard]] bool hasSucceeded() const { return m_cancel && m_isSuccess; }
+
 private:
     void start(const QStringList& command);
     void readOutput();

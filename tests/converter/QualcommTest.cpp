@@ -161,6 +161,20 @@ TEST(QualcommTest, StoppingOrDestroyingEndsAllProcessesAndRestoresTheTarget)
     }
 }
 
+TEST(QualcommTest, LeavingKeepsATargetThatTheConverterHasReportedWhileItIsEnding)
+{
+    const ScriptedConverter converter(
+        "trap '' TERM\nprintf new > \"$2\"; echo _END:0:Done; sleep 600 & wait");
+    const Folder folder;
+    const QString target = folder.write("out.jqt", "old");
+    Export run(folder, "out.jqt");
+    ASSERT_TRUE(eventually([&] { return !run.rows.isEmpty(); }));
+    ASSERT_EQ(run.endings, 0);
+    run.qualcomm.reset();
+    EXPECT_EQ(io::readFile(target), "new");
+    EXPECT_THAT(folder.names(), ElementsAre("out.jqt"));
+}
+
 TEST(QualcommTest, ASecondExportLeavesTheFirstOnesTargetAlone)
 {
     const ScriptedConverter converter("printf new > \"$2\"; echo PROG:50\n"

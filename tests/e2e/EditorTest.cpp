@@ -218,8 +218,12 @@ TEST_F(EditorTest, ClosingAnExportDuringItsRunFreesTheWindowAtOnceAndLeavesNothi
     m_desktop.press({"Escape"});
     m_desktop.waitForWindow("Vendrel");
 
+    // The files are put in order once the editor has seen the converter end, which is a little later.
     EXPECT_TRUE(eventually([&] { return !isAlive(process); }));
-    EXPECT_TRUE(eventually([&] { return namesIn(VENDREL_APP_DIR) == installed; }));
+    EXPECT_TRUE(eventually([&] {
+        return namesIn(VENDREL_APP_DIR) == installed
+            && m_work.names() == QStringList{"converter.pid", "stubborn.sh"};
+    }));
     EXPECT_THAT(m_work.names(), ElementsAre("converter.pid", "stubborn.sh"));
     m_desktop.press(exitItem);
     m_desktop.waitForWindow("Unsaved changes");

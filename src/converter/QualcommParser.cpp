@@ -48,8 +48,8 @@ QualcommParser::~QualcommParser()
         terminate();
     if (m_process.state() == QProcess::NotRunning)
         return;
-    const auto left = std::max<qint64>(0, m_killDeadline.remainingTime());
-    if (m_process.waitForFinished(static_cast<int>(left)))
+    // What is left of the grace time; nothing when the kill is already due.
+    if (m_process.waitForFinished(std::max(0, m_grace.remainingTime())))
         return;
     kill();
     m_process.waitForFinished(graceMilliseconds);
@@ -143,7 +143,6 @@ void QualcommParser::signalGroup(int signal) const
 void QualcommParser::terminate()
 {
     signalGroup(SIGTERM);
-    m_killDeadline.setRemainingTime(graceMilliseconds);
     if (m_process.state() != QProcess::NotRunning)
         m_grace.start(graceMilliseconds);
 }

@@ -2,7 +2,6 @@
 
 #include "base/Resource.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTimer>
 
@@ -71,8 +70,7 @@ private:
     QProcess m_process;
     qint64 m_processGroup = 0;
     QTimer m_timer;
-    QTimer m_grace; ///< From the request to stop to the kill.
-    QDeadlineTimer m_killDeadline;
+    QTimer m_grace;    ///< From the request to stop to the kill.
     QByteArray m_line; ///< As much of the current line as has arrived.
     bool m_cancel = false;
     bool m_isSuccess = false;

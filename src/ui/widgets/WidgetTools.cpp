@@ -152,8 +152,10 @@ QMargins frameMarginsOf(const QWidget& window)
     if (const QWidget* parent = window.parentWidget())
         others.prepend(parent->window());
     for (const QWidget* other : std::as_const(others)) {
-        if (other != &window && other->isVisible() && !isUndecorated(*other) && !ownFrameOf(*other).isNull())
-            return ownFrameOf(*other);
+        if (other == &window || !other->isVisible() || isUndecorated(*other))
+            continue;
+        if (const QMargins frame = ownFrameOf(*other); !frame.isNull())
+            return frame;
     }
     return {};
 }

@@ -123,8 +123,10 @@ void Theme::setErrorManager(std::unique_ptr<ThemeMessageManager> manager)
 {
     if (!manager || &manager->getTheme() != this)
         throw base::IllegalArgumentException("The message manager belongs to another theme");
-    manager->takeOverListeners(*m_errorManager);
-    m_errorManager = std::move(manager);
+    // The views hear the old messages go while the theme already answers with the new manager.
+    const std::unique_ptr<ThemeMessageManager> previous = std::exchange(m_errorManager, std::move(manager));
+    m_definition->setWarningInterface(m_errorManager.get());
+    m_errorManager->takeOver(*previous);
 }
 
 double Theme::checkContrast(const std::stop_token& stop)

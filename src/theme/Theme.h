@@ -91,8 +91,8 @@ public:
     [[nodiscard]] ThemeMessageManager& getErrorManager() { return *m_errorManager; }
     [[nodiscard]] std::vector<ThemeMessagePtr> getErrors() const { return m_errorManager->getMessages(); }
 
-    /// Replaces the messages by those of `manager`, which must be one of this theme's. The views that
-    /// follow the messages follow the new manager.
+    /// Replaces the messages by those of `manager`, which must be one of this theme's. The elements report
+    /// to it, and the views that follow the messages hear the old ones removed and follow it from now on.
     void setErrorManager(std::unique_ptr<ThemeMessageManager> manager);
 
     /// A worker that may outlive the theme runs the check through its own share.

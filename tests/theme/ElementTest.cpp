@@ -292,7 +292,7 @@ TEST_F(ElementTest, AReplacedMessageManagerKeepsItsListeners)
     theme().setErrorManager(std::make_unique<ThemeMessageManager>(theme()));
     EXPECT_THAT(theme().getErrors(), IsEmpty());
     messages().bad(slot("back"), "new");
-    EXPECT_THAT(m_log.take(), ElementsAre("added text", "added back"));
+    EXPECT_THAT(m_log.take(), ElementsAre("added text", "removed text", "added back"));
 
     EXPECT_THROW(theme().setErrorManager(nullptr), base::IllegalArgumentException);
 }

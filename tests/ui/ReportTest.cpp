@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "theme/elements/Color.h"
 #include "ui/widgets/Shades.h"
 
 #include <QApplication>
@@ -13,8 +14,16 @@ namespace {
 using namespace test;
 
 constexpr char errorsList[] = "PanelThemeReport.ErrorTabTitle";
+constexpr char conflictsList[] = "PanelThemeReport.ConflictsTabTitle";
+constexpr char ignoredList[] = "PanelThemeReport.IgnoredConflictsTabTitle";
 
-class ReportTest : public WindowTest {};
+class ReportTest : public WindowTest {
+protected:
+    [[nodiscard]] int rowsOf(const QString& list) const
+    {
+        return find<QListView>({}, &find(list)).model()->rowCount();
+    }
+};
 
 TEST_F(ReportTest, ARightClickBelowTheRowsKeepsTheSelectionAndOpensTheMenuThere)
 {
@@ -69,6 +78,53 @@ TEST_F(ReportTest, TheReportIsFramedByALineTwoPixelsWide)
         for (const auto& s : sides)
             EXPECT_EQ(image.pixelColor(s.pixel) == line, inset < 2) << s.side << " at " << inset;
     }
+}
+
+TEST_F(ReportTest, TheViewsFollowAMessageManagerThatReplacesTheThemesOwn)
+{
+    constexpr char exportItem[] = "jMenuItemQualcomm_Export";
+    newTheme("quillo");
+    pickColor("color.list.highlight_text", element<theme::Color>("color.list.highlight").getColor());
+    checkContrast();
+    type("Author:", "R&D");
+    ASSERT_EQ(rowsOf(errorsList), 1);
+    ASSERT_EQ(rowsOf(conflictsList), 1);
+    ASSERT_FALSE(isOffered(exportItem));
+
+    theme::Theme& theme = *theme::Doc::getCurrentTheme();
+    theme.setErrorManager(std::make_unique<theme::ThemeMessageManager>(theme));
+    settle();
+    EXPECT_EQ(rowsOf(errorsList), 0);
+    EXPECT_EQ(rowsOf(conflictsList), 0);
+    EXPECT_EQ(labelText("lErrorCount"), "0 error(s)");
+    EXPECT_EQ(labelText("lConflictCount"), "0 conflict(s)");
+    EXPECT_TRUE(isOffered(exportItem));
+
+    // The summary checks all its fields when one changes, and they report to the new manager.
+    type("Title:", "");
+    EXPECT_EQ(rowsOf(errorsList), 2);
+    EXPECT_EQ(labelText("lErrorCount"), "2 error(s)");
+    EXPECT_FALSE(isOffered(exportItem));
+    type("Title:", "Summer");
+    type("Author:", "Ana");
+    EXPECT_EQ(rowsOf(errorsList), 0);
+    EXPECT_EQ(labelText("lErrorCount"), "0 error(s)");
+    EXPECT_TRUE(isOffered(exportItem));
+
+    checkContrast();
+    ASSERT_EQ(rowsOf(conflictsList), 1);
+    auto& rows = find<QListView>({}, &showTab(conflictsList));
+    clickRow(rows, 0);
+    find<QAction>("PanelThemeNonConformant.ignore_all", rows.parent()).trigger();
+    settle();
+    EXPECT_EQ(rowsOf(conflictsList), 0);
+    EXPECT_EQ(rowsOf(ignoredList), 1);
+    EXPECT_EQ(labelText("lConflictCount"), "0 conflict(s)");
+
+    m_dialogs.expectBox("saveConfirmation.text", QMessageBox::No);
+    press(Qt::Key_F4);
+    EXPECT_FALSE(theme::Doc::getCurrentTheme());
+    EXPECT_EQ(rowsOf(ignoredList), 0);
 }
 
 } // namespace

@@ -121,6 +121,12 @@ void MobileGroupDefinition::reset()
     std::ranges::for_each(m_elements, &ThemeElement::reset);
 }
 
+void MobileGroupDefinition::setWarningInterface(WarningInterface* sink)
+{
+    for (ThemeElement* element : m_elements)
+        element->setWarningInterface(sink);
+}
+
 std::unique_ptr<ConfigJRC> MobileGroupDefinition::getNewConfigJRC() const
 {
     const QString& family = m_mobileGroup.getMobileFamily();

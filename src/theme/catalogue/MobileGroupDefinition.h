@@ -63,6 +63,9 @@ public:
 
     void reset();
 
+    /// Every element, the summary's fields included, reports to `sink` from now on.
+    void setWarningInterface(WarningInterface* sink);
+
 private:
     void loadGroupDefinition(const io::XmlElement& definition, Theme& theme);
     void adopt(std::unique_ptr<ThemeElement> element);

@@ -77,6 +77,18 @@ ThemeMessagePtr ThemeMessageManager::find(const QString& key) const
     return found == m_themeMessages.end() ? nullptr : found->second;
 }
 
+void ThemeMessageManager::takeOver(ThemeMessageManager& previous)
+{
+    for (const ThemeMessagePtr& message : previous.getMessages())
+        previous.removeMessage(message->getMessageKey());
+    for (const ThemeMessagePtr& message : getMessages()) {
+        previous.m_listeners.notify(message->isIgnored() ? &Listener::themeIgnoredMessageAdded
+                                                         : &Listener::themeMessageAdded,
+                                    m_theme, message);
+    }
+    m_listeners.takeOver(previous.m_listeners);
+}
+
 std::vector<ThemeMessagePtr> ThemeMessageManager::getMessages() const
 {
     std::vector<ThemeMessagePtr> messages;

@@ -53,8 +53,9 @@ public:
 
     [[nodiscard]] Theme& getTheme() const { return m_theme; }
 
-    /// The listeners of `previous` hear this manager from now on.
-    void takeOverListeners(ThemeMessageManager& previous) { m_listeners.takeOver(previous.m_listeners); }
+    /// Takes the place of `previous`: its listeners hear its messages removed and this manager's added, and
+    /// follow this manager from now on.
+    void takeOver(ThemeMessageManager& previous);
 
     void addThemeErrorListener(ThemeMessageListener* listener) { m_listeners.add(listener); }
     void removeThemeErrorListener(ThemeMessageListener* listener) { m_listeners.remove(listener); }

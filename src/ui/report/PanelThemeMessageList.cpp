@@ -34,14 +34,16 @@ void PanelThemeMessageList::addMenuItems(
     const QString& key, const std::function<void(ThemeMessageManager&, const ThemeMessage&)>& action)
 {
     addMenuItem(key, [this, action] {
-        if (const ThemeMessagePtr message = getSelectedThemeMessage())
-            action(*m_manager, *message);
+        if (const ThemeMessagePtr message = getSelectedThemeMessage(); message && m_theme)
+            action(m_theme->getErrorManager(), *message);
     });
     addMenuItem(key + "_all", [this, action] {
-        for (const ThemeMessagePtr& message :
-             m_manager ? m_manager->getMessages() : std::vector<ThemeMessagePtr>()) {
+        if (!m_theme)
+            return;
+        ThemeMessageManager& manager = m_theme->getErrorManager();
+        for (const ThemeMessagePtr& message : manager.getMessages()) {
             if (filter(*message))
-                action(*m_manager, *message);
+                action(manager, *message);
         }
     });
 }
@@ -56,25 +58,25 @@ void PanelThemeMessageList::currentLocaleChanged()
 void PanelThemeMessageList::linkView(Theme& theme)
 {
     unlinkView();
-    m_manager = &theme.getErrorManager();
+    m_theme = &theme;
     setFilterMessageKey(std::nullopt);
-    m_manager->addThemeErrorListener(this);
+    theme.getErrorManager().addThemeErrorListener(this);
 }
 
 void PanelThemeMessageList::unlinkView()
 {
-    if (m_manager)
-        std::exchange(m_manager, nullptr)->removeThemeErrorListener(this);
+    if (m_theme)
+        std::exchange(m_theme, nullptr)->getErrorManager().removeThemeErrorListener(this);
     m_list->clear();
 }
 
 void PanelThemeMessageList::setFilterMessageKey(const std::optional<QStringList>& keys)
 {
-    if (!m_manager)
+    if (!m_theme)
         return;
     m_filterKeys = keys;
     m_list->clear();
-    for (const ThemeMessagePtr& message : m_manager->getMessages())
+    for (const ThemeMessagePtr& message : m_theme->getErrorManager().getMessages())
         addIfListed(message);
 }
 

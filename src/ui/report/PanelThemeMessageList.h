@@ -58,7 +58,7 @@ private:
 
     JThemeMessageList* m_list;
     QMenu* m_menu;
-    theme::ThemeMessageManager* m_manager = nullptr;
+    theme::Theme* m_theme = nullptr; ///< Asked for its manager each time, since the theme may replace it.
     std::optional<QStringList> m_filterKeys;
 };
 

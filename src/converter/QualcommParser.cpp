@@ -129,8 +129,9 @@ void QualcommParser::end(bool isSuccess)
     m_isSuccess = isSuccess;
     m_timer.stop();
     terminate();
+    // Its own event, so that the report never comes from inside the call that ended the run.
     if (m_process.state() == QProcess::NotRunning)
-        processGone();
+        QTimer::singleShot(0, &m_timer, [this] { processGone(); });
 }
 
 void QualcommParser::signalGroup(int signal) const

@@ -18,8 +18,8 @@ public:
     virtual ~QualcommParserListener() = default;
     virtual void catchException(const QString& text, const RowIcon& icon) = 0;
 
-    /// Called once, from the event loop, when the process is gone. `isSuccess` is what the converter's end
-    /// line said.
+    /// Called once, as an event of its own on the event loop, when the process is gone: never from inside
+    /// the call that ended the run. `isSuccess` is what the converter's end line said.
     virtual void endProcess(bool isSuccess) = 0;
     virtual void msgProcess(const QString& text, const RowIcon& icon) = 0;
 

@@ -23,8 +23,13 @@ struct Export : QualcommListener {
     void setMessage(const QString& text, const RowIcon& icon) override
     {
         rows << (icon ? QString(icon->fileName) + ' ' : "") + text;
+        lateReports += endings;
     }
-    void setProgress(int percentage) override { progress = percentage; }
+    void setProgress(int percentage) override
+    {
+        progress = percentage;
+        lateReports += endings;
+    }
     void processEnded() override { ++endings; }
 
     bool ends() const
@@ -39,6 +44,7 @@ struct Export : QualcommListener {
     QStringList rows;
     int progress = 0;
     int endings = 0;
+    int lateReports = 0; ///< Those that came after the end.
     std::optional<Qualcomm> qualcomm;
 };
 
@@ -92,6 +98,7 @@ TEST(QualcommTest, ReplacesTheTargetOnlyAfterASuccess)
         EXPECT_EQ(run.rows, c.rows);
         EXPECT_EQ(run.progress, 100);
         EXPECT_EQ(run.endings, 1);
+        EXPECT_EQ(run.lateReports, 0);
         EXPECT_EQ(io::readFile(target), c.target);
         EXPECT_THAT(folder.names(), ElementsAre(name));
     }

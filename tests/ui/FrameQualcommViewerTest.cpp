@@ -3,11 +3,15 @@
 #include "support/ScriptedConverter.h"
 #include "ui/widgets/JListString.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <csignal>
 
 namespace vendrel::ui {
 namespace {
@@ -15,6 +19,17 @@ namespace {
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The two ways to end a run from the viewer. Neither runs any events.
+const struct {
+    const char* action;
+    bool closes;
+    std::function<void(FrameQualcommViewer&, QPushButton& stop)> act;
+} endings[] = {
+    {"Stop", false,
+     [](FrameQualcommViewer&, QPushButton& stop) { QTest::mouseClick(&stop, Qt::LeftButton); }},
+    {"close", true, [](FrameQualcommViewer& viewer, QPushButton&) { viewer.close(); }},
+};
 
 /// An export of a copy with its side file over an existing target, as the export command starts it.
 class FrameQualcommViewerTest : public testing::Test {
@@ -54,17 +69,22 @@ protected:
 
     [[nodiscard]] QString target() const { return io::readFile(m_folder.path("out.jqt")); }
 
-    /// Ignores the request to stop, as do the commands that it starts, and keeps reporting progress.
+    /// Ignores the request to stop, as do the commands that it starts, among them a process of its own
+    /// that outlives it unless it is ended too, and keeps reporting progress.
     [[nodiscard]] QByteArray stubbornConverter() const
     {
         return "trap '' TERM\necho $$ > '" + m_control.path("pid").toUtf8()
+            + "'\n(while :; do sleep 0.05; done) > /dev/null &\necho $! > '"
+            + m_control.path("child").toUtf8()
             + "'\nprintf partial > \"$2\"\nwhile :; do echo PROG:50; sleep 0.05; done";
     }
 
-    /// The stubborn converter's own process, once it has reported progress.
-    [[nodiscard]] int converterProcess() const
+    // The stubborn converter's own process and its child, once it has reported progress.
+    [[nodiscard]] int converterProcess() const { return processIn("pid"); }
+    [[nodiscard]] int childProcess() const { return processIn("child"); }
+    [[nodiscard]] int processIn(const QString& file) const
     {
-        return io::readFile(m_control.path("pid")).trimmed().toInt();
+        return io::readFile(m_control.path(file)).trimmed().toInt();
     }
 
     Folder m_folder;
@@ -105,16 +125,7 @@ TEST_F(FrameQualcommViewerTest, ShowsTheRunInRangeAndItsEnd)
 
 TEST_F(FrameQualcommViewerTest, StopAndCloseLeaveAStubbornConverterItsGraceTimeWithoutWaiting)
 {
-    const struct {
-        const char* action;
-        bool closes;
-        std::function<void(FrameQualcommViewer&, QPushButton& stop)> act;
-    } cases[] = {
-        {"Stop", false,
-         [](FrameQualcommViewer&, QPushButton& stop) { QTest::mouseClick(&stop, Qt::LeftButton); }},
-        {"close", true, [](FrameQualcommViewer& viewer, QPushButton&) { viewer.close(); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : endings) {
         SCOPED_TRACE(c.action);
         FrameQualcommViewer& viewer = start(stubbornConverter());
         ASSERT_TRUE(eventually([&] { return progress() == 50; }));
@@ -151,17 +162,54 @@ TEST_F(FrameQualcommViewerTest, StopAndCloseLeaveAStubbornConverterItsGraceTimeW
     }
 }
 
-TEST_F(FrameQualcommViewerTest, LeavingTheEditorEndsAStubbornConverter)
+TEST_F(FrameQualcommViewerTest, StopAndCloseAfterTheConverterHasGoneEndTheRunOnItsOwnEvent)
+{
+    for (const auto& c : endings) {
+        SCOPED_TRACE(c.action);
+        const QString go = m_control.path(c.action);
+        FrameQualcommViewer& viewer = start("echo $$ > '" + m_control.path("pid").toUtf8()
+                                            + "'\nprintf partial > \"$2\"; echo PROG:50\n" + "until test -e '"
+                                            + go.toUtf8() + "'; do sleep 0.02; done");
+        ASSERT_TRUE(eventually([&] { return progress() == 50; }));
+        const int converter = converterProcess();
+
+        // The converter ends while the window runs no events, so that it has not heard of it yet.
+        m_control.write(c.action, "");
+        const QDeadlineTimer deadline(10'000);
+        while (isAlive(converter) && !deadline.hasExpired())
+            QThread::msleep(10);
+        ASSERT_FALSE(isAlive(converter));
+        c.act(viewer, button("Stop"));
+        EXPECT_FALSE(button("OK").isEnabled()) << "the end comes on an event of its own";
+        EXPECT_EQ(viewer.isVisible(), !c.closes);
+
+        ASSERT_TRUE(eventually([&] { return m_viewer.isNull() || button("OK").isEnabled(); }));
+        EXPECT_EQ(m_viewer.isNull(), c.closes);
+        if (m_viewer) {
+            EXPECT_FALSE(button("Stop").isEnabled());
+            EXPECT_THAT(rows(), IsEmpty());
+        }
+        EXPECT_EQ(target(), "old");
+        EXPECT_THAT(m_folder.names(), ElementsAre("out.jqt"));
+        delete m_viewer;
+    }
+}
+
+TEST_F(FrameQualcommViewerTest, LeavingTheEditorEndsAStubbornConverterAndWhatItHasStarted)
 {
     start(stubbornConverter());
     ASSERT_TRUE(eventually([&] { return progress() == 50; }));
     const int converter = converterProcess();
+    const int child = childProcess();
 
     // As the main window takes its viewers with it.
     delete m_viewer;
     EXPECT_FALSE(isAlive(converter));
+    EXPECT_TRUE(eventually([&] { return !isAlive(child); })) << "the converter's own process is left";
     EXPECT_EQ(target(), "old");
     EXPECT_THAT(m_folder.names(), ElementsAre("out.jqt"));
+    if (isAlive(child))
+        ::kill(child, SIGKILL);
 }
 
 } // namespace
